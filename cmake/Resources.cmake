@@ -1,0 +1,37 @@
+# tonalith_resources(<name> <file>...)
+# A library that builds the files into each module or program that links it, for os::findResource. A file's
+# extension is the resource's type, and its name up to the first hyphen is the resource's name:
+# 101-font.png is "101" of type "PNG". A module or program can link only one such library.
+function(tonalith_resources name)
+    set(files "")
+    set(entries "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH file)
+        cmake_path(GET file FILENAME label)
+        string(TOUPPER ${label} label)
+        if(NOT label MATCHES "^([A-Z0-9_]+).*\\.([A-Z]+)$")
+            message(FATAL_ERROR "${file} cannot be named as a resource")
+        endif()
+        if(WIN32)
+            string(APPEND entries "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} \"${file}\"\n")
+        else()
+            string(APPEND entries "resource ${CMAKE_MATCH_1}, ${CMAKE_MATCH_2}, \"${file}\"\n")
+        endif()
+        list(APPEND files ${file})
+    endforeach()
+
+    if(WIN32)
+        set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+        file(CONFIGURE OUTPUT ${source} CONTENT "${entries}")
+    else()
+        set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+        configure_file(${PROJECT_SOURCE_DIR}/platform/os/linux/ResourceTable.cpp.in ${source} @ONLY)
+    endif()
+    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${files}")
+    add_library(${name}_object OBJECT ${source})
+
+    # Nothing refers to the object by name, so it goes on the link line itself and not into an archive.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_object>)
+    add_dependencies(${name} ${name}_object)
+endfunction()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/os/FileDialog.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+// Every test program runs in a world of its own, and so does a module that it loads. Each test starts with
+// empty settings, an empty home folder and no default bank; the clock stands still until it is advanced; and
+// file dialogs are answered without being shown.
+
+namespace tonalith::test {
+
+/// An empty folder for the running test, which is removed afterwards.
+std::filesystem::path scratchFolder();
+
+/// Moves `os::tickCount` and `os::calendarSeconds` on, running the message loop at each timer's tick on the
+/// way.
+void advanceTime(int milliseconds);
+
+/// How many timers are running in the process.
+int runningTimers();
+
+/// What the user will choose in the next file dialog. Any dialog after that is cancelled.
+void chooseInFileDialog(const std::filesystem::path& file);
+
+/// What the last file dialog showed: its purpose, title, extension and (expanded) initial path.
+std::optional<os::FileDialogRequest> lastFileDialog();
+
+} // namespace tonalith::test

@@ -1,0 +1,95 @@
+#include "dsp/CascadeChain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tonalith {
+namespace {
+
+void write(double sample, double& out)
+{
+    out = sample;
+}
+
+void write(double sample, float& out)
+{
+    out = std::abs(sample) < std::numeric_limits<float>::min() ? 0.0f : static_cast<float>(sample);
+}
+
+template <typename Sample>
+void interleave(std::array<Sample*, 2> buffers, int start, std::span<StereoFrame> frames)
+{
+    const auto read = [start](const Sample* buffer, std::size_t i) -> double {
+        return buffer != nullptr ? buffer[start + i] : 0.0;
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = {read(buffers[0], i), read(buffers[1], i)};
+}
+
+template <typename Sample>
+void deinterleave(std::span<const StereoFrame> frames, std::array<Sample*, 2> buffers, int start)
+{
+    for (std::size_t channel = 0; channel < buffers.size(); ++channel) {
+        if (buffers[channel] == nullptr)
+            continue;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            write(frames[i][channel], buffers[channel][start + i]);
+    }
+}
+
+/// The stages of settled neighbours are gathered and run together, which is faster.
+void runCascades(std::span<DF1Cascade* const> cascades, std::span<StereoFrame> frames)
+{
+    std::array<BiquadStage*, CascadeChain::kMaxCascades * kMaxSections> gathered;
+    std::size_t count = 0;
+    for (DF1Cascade* cascade : cascades) {
+        if (cascade->isSettled()) {
+            for (BiquadStage& stage : cascade->stages())
+                gathered[count++] = &stage;
+        } else {
+            runStages(std::span(gathered).first(count), frames);
+            count = 0;
+            cascade->process(frames);
+        }
+    }
+    runStages(std::span(gathered).first(count), frames);
+}
+
+} // namespace
+
+void CascadeChain::process(std::span<DF1Cascade* const> cascades, double* left, double* right,
+                           int frames) noexcept
+{
+    processBlock<double>(cascades, {left, right}, frames);
+}
+
+void CascadeChain::process(std::span<DF1Cascade* const> cascades, float* left, float* right,
+                           int frames) noexcept
+{
+    processBlock<float>(cascades, {left, right}, frames);
+}
+
+template <typename Sample>
+void CascadeChain::processBlock(std::span<DF1Cascade* const> cascades, std::array<Sample*, 2> buffers,
+                                int frames) noexcept
+{
+    std::array<StereoFrame, DF1Cascade::kMaxRun> storage;
+    for (int start = 0; start < frames;) {
+        const int count = std::min(frames - start, runRemaining_);
+        const auto run = std::span(storage).first(count);
+        interleave(buffers, start, run);
+        runCascades(cascades, run);
+        deinterleave<Sample>(run, buffers, start);
+
+        start += count;
+        runRemaining_ -= count;
+        if (runRemaining_ == 0) {
+            runRemaining_ = DF1Cascade::kMaxRun;
+            for (DF1Cascade* cascade : cascades)
+                cascade->clearFaintState();
+        }
+    }
+}
+
+} // namespace tonalith

@@ -2,9 +2,9 @@
 
 #include "platform/os/FileDialog.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
 // Every test program runs in a world of its own, and so does a module that it loads. Each test starts with
 // empty settings, an empty home folder and no default bank; the clock stands still until it is advanced; and
@@ -18,6 +18,9 @@ std::filesystem::path scratchFolder();
 /// Moves `os::tickCount` and `os::calendarSeconds` on, running the message loop at each timer's tick on the
 /// way.
 void advanceTime(int milliseconds);
+
+/// Moves the clocks on in one leap, as if the machine had slept, and runs the message loop once.
+void skipTime(std::int64_t milliseconds);
 
 /// How many timers are running in the process.
 int runningTimers();

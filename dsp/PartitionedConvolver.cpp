@@ -56,13 +56,21 @@ PartitionedConvolver::Kernel PartitionedConvolver::silentKernel() const
     return kernel;
 }
 
-void PartitionedConvolver::setKernel(std::span<const double> taps, FftTables& tables)
+void PartitionedConvolver::setKernel(std::span<const double> taps, FftTables& tables, int delay)
 {
     Kernel& draft = kernel_.draft();
     std::copy_n(taps.begin(), std::min(length_, kTickFrames), draft.head.begin());
     for (std::size_t i = 0; i < levels_.size(); ++i)
         levels_[i].transformResponse(taps, draft.spectra[i], tables);
+    draft.delay = delay;
     kernel_.publish();
+}
+
+int PartitionedConvolver::prepareBlock() noexcept
+{
+    kernel_.take();
+    kernelPrepared_ = true;
+    return kernel_.current().delay;
 }
 
 void PartitionedConvolver::process(std::span<double> left, std::span<double> right) noexcept
@@ -99,7 +107,8 @@ void PartitionedConvolver::reset() noexcept
 template <typename Sample>
 void PartitionedConvolver::processBlock(std::span<Sample> left, std::span<Sample> right) noexcept
 {
-    kernel_.take();
+    if (!std::exchange(kernelPrepared_, false))
+        kernel_.take();
     const int frames = static_cast<int>(left.size());
     for (int done = 0; done < frames;) {
         const int run = std::min(frames - done, kTickFrames - position_);

@@ -22,8 +22,12 @@ public:
     int length() const noexcept { return length_; }
 
     /// [designing thread] Hands over length() taps, to be used from the next processing call. What was
-    /// computed with the previous response still plays out. `tables` are the calling thread's.
-    void setKernel(std::span<const double> taps, FftTables& tables);
+    /// computed with the previous response still plays out. `tables` are the calling thread's, and
+    /// `delay` is the tap that stands for time 0.
+    void setKernel(std::span<const double> taps, FftTables& tables, int delay = 0);
+
+    /// [audio thread] Fixes the response that the next processing call will use, and answers its delay.
+    int prepareBlock() noexcept;
 
     /// [audio thread] Filters in place. `right` is as long as `left`, or empty for mono.
     void process(std::span<double> left, std::span<double> right) noexcept;
@@ -42,6 +46,7 @@ private:
     struct Kernel {
         std::array<double, kTickFrames> head{};
         std::vector<ComplexBuffer> spectra; ///< One entry for each level.
+        int delay = 0;
     };
 
     Kernel silentKernel() const;
@@ -55,6 +60,7 @@ private:
     const SpectralKernels& kernels_;
     std::vector<ConvolverLevel> levels_;
     LatestValue<Kernel> kernel_;
+    bool kernelPrepared_ = false;
 
     FftTables tables_;
     ComplexBuffer input_;      ///< The previous tick and the present one.

@@ -3,12 +3,14 @@
 import math
 from typing import NamedTuple
 
-from canvas import CENTRE, SMALL, Box, Canvas, frames
+from canvas import Box, Canvas, frames
 from controls import KNOB_CENTRE, KNOB_SWEEP
+from lettering import CENTRE, SMALL
 from palette import BRIGHT, CARD, EDGE, MUTED, RAISED, RULE, TICK, WELL, band_colour, fade, mix
 
 COLUMN_WIDTH = 58
 CARD_WIDTH = 56
+KNOB_CARD_HEIGHT = 256
 BIPOLAR = ("Gain", "Shift")
 
 
@@ -57,8 +59,9 @@ BANDS = (
 
 
 def _response(canvas, box, shape, colour):
-    positions = (step / 50 for step in range(-50, 51))
-    curve = [(box.centre[0] + x * box.width / 2, box.bottom - shape(x) * box.height) for x in positions if shape(x) >= 0]
+    positions = [step / 50 for step in range(-50, 51) if shape(step / 50) >= 0]
+    middle = (positions[0] + positions[-1]) / 2
+    curve = [(box.centre[0] + (x - middle) * box.width / 2, box.bottom - shape(x) * box.height) for x in positions]
     floor = [(curve[-1][0], box.bottom + 1), (curve[0][0], box.bottom + 1)]
     canvas.polygon(curve + floor, (fade(colour, 0.34), fade(colour, 0.04)))
     canvas.line(curve, colour, 1.4)
@@ -82,7 +85,7 @@ def buttons():
 
 def _dial(canvas, knob, colour, selected):
     centre = knob.box.x + KNOB_CENTRE[0], knob.box.y + KNOB_CENTRE[1]
-    ring = colour if selected else mix(RULE, colour, 0.36)
+    ring = colour if selected else mix(RULE, colour, 0.48)
     if knob.tag.endswith(BIPOLAR):  # A break in the ring marks zero.
         canvas.arc(centre, 16, -KNOB_SWEEP, -10, ring, 1.5)
         canvas.arc(centre, 16, 10, KNOB_SWEEP, ring, 1.5)
@@ -93,15 +96,13 @@ def _dial(canvas, knob, colour, selected):
 def column(canvas, sheet, selected):
     colour = band_colour(int(sheet.attributes["band"]))
     knobs = sheet.all("CEQKnob")
-    card = Box(sheet.box.x + 1, sheet.box.y, CARD_WIDTH, 256 if knobs else sheet.box.height - 1)
+    card = Box(sheet.box.x + 1, sheet.box.y, CARD_WIDTH, KNOB_CARD_HEIGHT if knobs else sheet.box.height - 1)
     face = CARD if knobs else mix(WELL, CARD, 0.3)
     canvas.sunken(card, mix(CARD, colour, 0.5) if selected else EDGE, 4)
     canvas.rect(card.inset(1, 1), mix(face, mix(TICK, colour, 0.25), 0.16) if selected else face, 3)
-    for knob in knobs:
+    for knob, value in zip(knobs, sheet.all("CEQText")):
         _dial(canvas, knob, colour, selected)
-    if knobs:
-        for value in sheet.all("CEQText"):
-            canvas.sunken(Box(card.x + 4, value.box.y, card.width - 8, value.box.height), WELL)
+        canvas.sunken(Box(card.x + 4, value.box.y, card.width - 8, value.box.height))
 
 
 def highlights(panel, page, width):

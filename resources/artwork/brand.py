@@ -2,7 +2,9 @@
 
 import math
 
-from canvas import CENTRE, Box, Canvas, Font
+import lettering
+from canvas import Box, Canvas
+from lettering import CENTRE, Font
 from palette import ACCENT, BRIGHT, LABEL, fade
 
 WORDMARK = Font("Inter Semi Bold", 12.4, 2.6)
@@ -16,14 +18,14 @@ def emblem(canvas, box, colour):
         swell = math.exp(-((stone - 4) / 2.1) ** 2)
         height = round(box.height * (0.14 + 0.86 * swell))
         shape = Box(box.x + 3 * unit * stone, box.bottom - height, 2 * unit, height)
-        canvas.rect(shape, fade(colour, colour[3] * (0.45 + 0.55 * swell)), unit / 2)
+        canvas.rect(shape, fade(colour, colour[3] * (0.45 + 0.55 * swell)))
 
 
 def wordmark(canvas, x, baseline):
     """Draws the emblem and the name, and returns where they end."""
     emblem(canvas, Box(x, baseline - 12, 26, 13), ACCENT)
     canvas.text("TONALITH", x + 35, baseline, WORDMARK, BRIGHT)
-    return round(x + 35 + canvas.text_width("TONALITH", WORDMARK))
+    return round(x + 35 + lettering.width("TONALITH", WORDMARK))
 
 
 def maker():

@@ -5,6 +5,7 @@ from typing import NamedTuple
 
 import cairo
 
+import lettering
 from palette import BLACK, EDGE, RAISED, SHEEN, WELL, fade
 
 
@@ -33,19 +34,6 @@ class Box(NamedTuple):
         return Box(self.x + dx, self.y + dy, self.width, self.height)
 
 
-class Font(NamedTuple):
-    family: str
-    size: float
-    tracking: float = 0
-
-
-CAPTION = Font("Inter Medium", 9.3, 0.5)
-SMALL = Font("Inter Medium", 9)
-BUTTON = Font("Inter Medium", 10)
-
-LEFT, CENTRE, RIGHT = 0, 0.5, 1
-
-
 class Canvas:
     """One image. A paint is a colour, or a pair of colours that runs from the top of a shape to its bottom."""
 
@@ -55,19 +43,14 @@ class Canvas:
         self.context = cairo.Context(self.surface)
         self.context.set_line_cap(cairo.LINE_CAP_ROUND)
         self.context.set_line_join(cairo.LINE_JOIN_ROUND)
-        options = cairo.FontOptions()
-        options.set_antialias(cairo.ANTIALIAS_GRAY)
-        options.set_hint_style(cairo.HINT_STYLE_SLIGHT)
-        options.set_hint_metrics(cairo.HINT_METRICS_OFF)
-        self.context.set_font_options(options)
 
     def paste(self, other, x, y):
         self.context.set_source_surface(other.surface, x, y)
         self.context.paint()
 
     def rect(self, box, paint, radius=0):
-        corners = ((box.right - radius, box.bottom - radius), (box.x + radius, box.bottom - radius),
-                   (box.x + radius, box.y + radius), (box.right - radius, box.y + radius))
+        inner = box.inset(radius, radius)
+        corners = ((inner.right, inner.bottom), (inner.x, inner.bottom), (inner.x, inner.y), (inner.right, inner.y))
         for quarter, corner in enumerate(corners):
             self.context.arc(*corner, radius, quarter * math.pi / 2, (quarter + 1) * math.pi / 2)
         self._fill(paint)
@@ -105,22 +88,9 @@ class Canvas:
         for step in range(depth):
             self.rect(box.inset(-step / 2, -step / 2).moved(0, 1 + step / 2), fade(BLACK, 0.16), radius + step / 2)
 
-    def text(self, text, x, baseline, font, colour, align=LEFT):
-        """Hinted lettering, aligned by its ink, with the baseline and the first letter on whole pixels."""
-        glyphs = self._set(text, font)
-        ink = self.context.glyph_extents(glyphs)
-        left = math.floor(x - ink.x_bearing - ink.width * align + 0.5)
-        self.context.glyph_path([cairo.Glyph(glyph.index, left + glyph.x, baseline) for glyph in glyphs])
+    def text(self, text, x, baseline, font, colour, align=lettering.LEFT):
+        lettering.trace(self.context, text, x, baseline, font, align)
         self._fill(colour)
-
-    def text_width(self, text, font):
-        return self.context.glyph_extents(self._set(text, font)).width
-
-    def _set(self, text, font):
-        self.context.select_font_face(font.family)
-        self.context.set_font_size(font.size)
-        glyphs = self.context.get_scaled_font().text_to_glyphs(0, 0, text, False)
-        return [cairo.Glyph(glyph.index, glyph.x + i * font.tracking, 0) for i, glyph in enumerate(glyphs)]
 
     def _trace(self, points):
         for point in points:

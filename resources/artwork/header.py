@@ -3,13 +3,15 @@
 import math
 
 import icons
-from canvas import BUTTON, CENTRE, SMALL, Box, frames, two_states
+from canvas import Box, frames, two_states
+from lettering import BUTTON, CENTRE, SMALL
 from palette import ACCENT, ALARM, BRIGHT, EDGE, MUTED, PRESSED, RAISED, TEXT, TICK, WARNING, WELL, fade, mix
 
 HEIGHT = 25
 BASELINE = 16
 MIDDLE = 12.5
 CLOSED_AND_OPEN = (False, True)
+MENU = BUTTON._replace(tracking=-0.15)
 
 
 def _key(canvas, down):
@@ -22,11 +24,13 @@ def _label(canvas, text, colour):
     canvas.text(text, canvas.box.centre[0], BASELINE, BUTTON, colour, CENTRE)
 
 
+def _arrow(canvas, is_open):
+    icons.drop_down(canvas, canvas.box.right - 7.5, MIDDLE + 1, ACCENT if is_open else MUTED)
+
+
 def _menu(canvas, text, is_open):
-    colour = _key(canvas, is_open)
-    arrow = canvas.box.right - 7.5
-    canvas.text(text, (arrow - 1) / 2, BASELINE, BUTTON, colour, CENTRE)
-    icons.drop_down(canvas, arrow, MIDDLE + 1, ACCENT if is_open else MUTED)
+    canvas.text(text, canvas.box.centre[0] - 3.5, BASELINE, MENU, _key(canvas, is_open), CENTRE)
+    _arrow(canvas, is_open)
 
 
 def push_button(width, text):
@@ -77,9 +81,9 @@ def stereo_menu():
         colour = _key(canvas, is_open)
         if mode == "Stereo":  # The word is wider than the button.
             icons.stereo(canvas, 13, MIDDLE, colour)
-            icons.drop_down(canvas, canvas.box.right - 7.5, MIDDLE + 1, ACCENT if is_open else MUTED)
+            _arrow(canvas, is_open)
         else:
-            _label(canvas, mode, ACCENT)
+            _label(canvas, mode, ACCENT)  # Lit, as a reminder that only part of the signal is treated.
 
     return frames(35, HEIGHT, draw, ("Stereo", "Mid", "Side", "Left", "Right", "Solo"), CLOSED_AND_OPEN)
 

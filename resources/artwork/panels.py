@@ -6,9 +6,10 @@ import bands
 import brand
 import header
 import icons
-from canvas import BUTTON, CAPTION, CENTRE, LEFT, RIGHT, SMALL, Box, Canvas
+from canvas import Box, Canvas
 from controls import HORIZONTAL_CAP, HORIZONTAL_HANDLE, TOOL_KEY, VERTICAL_CAP, VERTICAL_HANDLE
-from palette import ACCENT, BLACK, EDGE, HEADER, LABEL, MUTED, PANEL, PAPER, RULE, SHEEN, TEXT, TICK, WELL, fade
+from lettering import BUTTON, CAPTION, CENTRE, LEFT, RIGHT, SMALL
+from palette import ACCENT, BLACK, EDGE, HEADER, LABEL, MUTED, PANEL, PAPER, RULE, SHEEN, TEXT, TICK, WELL, fade, mix
 
 MARGIN = 54  # Where the captions left of the graph and the columns end.
 
@@ -25,15 +26,16 @@ SCALES = {
     "kFShift": Scale("SHIFT", ("50%", "71%", "100%", "141%", "200%")),
     "kMusicality": Scale("GAIN/Q INTERACTION", ("0", "0.2", "1.5", "5", "12")),
 }
-SWITCHES = {"kGUIMeterPrePost": "Meter before EQ", "kAutoListenMode": "AutoListen"}
+SWITCHES = {"kGUIMeterPrePost": "Meter pre-EQ", "kAutoListenMode": "AutoListen"}
 TOOLS = {"kGUISave": "Save", "kGUILoad": "Load", "kGUIUndo": "Undo", "kGUIRedo": "Redo"}
 
-# Each row's captions, by the tag of a control in that row.
-ROWS = {"kBand1Gain": ("GAIN",), "kBand1Frequency": ("FREQ",), "kBand1Q": ("RES", "Q"), "kBand1Shift": ("SLOPE", "SHIFT")}
+# Each row's caption, by the tag of a control in that row.
+ROWS = {"kBand1Gain": "GAIN", "kBand1Frequency": "FREQ", "kBand1Q": "RES/Q", "kBand1Shift": "SLOPE/\nSHIFT"}
+LINE_PITCH = 11
 
 
 def _baseline(middle):
-    """For capitals and figures, which are seven pixels high, centred on a height."""
+    """The baseline that centres capitals and figures, which are seven pixels high, on a row."""
     return int(middle + 4)
 
 
@@ -63,7 +65,7 @@ def _vertical_slider(canvas, slider):
         canvas.rect(Box(x - 1.5 + 5 * side, y - 0.5, 3, 1), TICK)
         canvas.text(mark, x + 10.5 * side, _baseline(y), SMALL, MUTED, align)
     canvas.sunken(Box(x - 1.5, top - 2.5, 3, travel + 5), WELL, 1.5)
-    canvas.text(scale.caption, x - 6.5 * side, box.y - 4, CAPTION, LABEL, align)
+    canvas.text(scale.caption, x - 1.5 * side, box.y - 4, CAPTION, LABEL, align)
 
 
 def _horizontal_slider(canvas, slider):
@@ -72,7 +74,7 @@ def _horizontal_slider(canvas, slider):
     travel = box.width - HORIZONTAL_HANDLE.width
     track = Box(left - 2.5, y - 1.5, travel + 5, 3)
     stops = _stops(scale, left, travel)
-    baseline = box.y + 25
+    baseline = box.y + 27
     canvas.sunken(track, WELL, 1.5)
     for _, x in stops:
         canvas.rect(Box(int(x), y + 3.5, 1, 3), TICK)
@@ -107,18 +109,14 @@ def _programs(canvas, page):
 
 
 def _row_captions(canvas, page):
-    for tag, words in ROWS.items():
-        control = page.find(tag)
-        middle = control.box.centre[1]
-        if control.kind == "CEQText":
-            canvas.text("/".join(words).title(), MARGIN + 3, _baseline(middle), SMALL, LABEL, RIGHT)
-            continue
-        for line, word in enumerate(words):
-            canvas.text(word, MARGIN, _baseline(middle + 12 * line - 6 * (len(words) - 1)), CAPTION, LABEL, RIGHT)
+    for tag, caption in ROWS.items():
+        baseline = _baseline(page.find(tag).box.centre[1])
+        for i, line in enumerate(caption.splitlines()):
+            canvas.text(line, MARGIN, baseline + i * LINE_PITCH, CAPTION, LABEL, RIGHT)
 
 
 def _badge(canvas, name):
-    brand.emblem(canvas, Box(int(name.centre[0]) - 26, name.y - 26, 52, 24), fade(ACCENT, 0.55))
+    brand.emblem(canvas, Box(int(name.centre[0]) - 26, name.y - 25, 52, 24), mix(TICK, ACCENT, 0.3))
 
 
 def panel(page):
@@ -154,5 +152,5 @@ def settings_page(page):
     canvas.text("SETUP", sheet.x + 10, 19, brand.MAKER, TEXT)
     icons.close(canvas, close.centre[0], 15, TEXT)
     canvas.rect(sheet, PAPER, 3)
-    brand.emblem(canvas, Box(sheet.right - 124, sheet.bottom - 68, 104, 48), fade(TICK, 0.25))
+    brand.emblem(canvas, Box(sheet.right - 98, sheet.bottom - 54, 78, 36), fade(TICK, 0.25))
     return canvas

@@ -1,0 +1,318 @@
+#include "core/PlugBase.h"
+
+#include <utility>
+
+namespace tonalith {
+namespace {
+
+constexpr int kChannelCount = 2;
+
+std::optional<VstPinProperties> stereoPin(const std::string& direction, int index)
+{
+    if (index < 0 || index >= kChannelCount)
+        return std::nullopt;
+    return VstPinProperties{direction + " " + std::to_string(index + 1),
+                            kVstPinIsActive | kVstPinIsStereo | kVstPinUseSpeaker, kSpeakerArrStereo};
+}
+
+/// An index that is no parameter has no name, no steps and a default of 0.
+const ParameterRecord& definition(int index)
+{
+    static constexpr ParameterRecord kNoParameter{"", "", 0, 0, 1, kCurveLinear};
+    return isParameter(index) ? kParameterDefinitions[index] : kNoParameter;
+}
+
+/// Gives a variable another value until the end of the scope.
+template <typename T>
+class ScopedValue {
+public:
+    ScopedValue(T& variable, const T& value) : variable_(variable), previous_(std::exchange(variable, value))
+    {
+    }
+    ~ScopedValue() { variable_ = previous_; }
+
+private:
+    T& variable_;
+    T previous_;
+};
+
+} // namespace
+
+PlugBase::PlugBase(audioMasterCallback audioMaster)
+    : AudioEffectX(std::move(audioMaster), kNumPrograms, kNumParams)
+{
+    setUniqueID(fourCharacterCode("TNlh"));
+    setNumInputs(kChannelCount);
+    setNumOutputs(kChannelCount);
+    canProcessReplacing();
+    canDoubleReplacing();
+}
+
+std::optional<VstPinProperties> PlugBase::getInputProperties(int index) const
+{
+    return stereoPin("Input", index);
+}
+
+std::optional<VstPinProperties> PlugBase::getOutputProperties(int index) const
+{
+    return stereoPin("Output", index);
+}
+
+int PlugBase::vendorSpecific(std::int32_t code, std::int32_t subCode, void* /*data*/, float value)
+{
+    const bool isWheel = (code == fourCharacterCode("stCA") || code == fourCharacterCode("stCa")) &&
+                         subCode == fourCharacterCode("Whee");
+    const Lock lock(mutex_);
+    return isWheel && coreEditor_ != nullptr && coreEditor_->onWheel(value) ? 1 : 0;
+}
+
+void PlugBase::setSampleRate(float sampleRate)
+{
+    const Lock lock(mutex_);
+    AudioEffectX::setSampleRate(sampleRate);
+    applyParameters(false);
+}
+
+void PlugBase::setParameter(int index, float value)
+{
+    const Lock lock(mutex_);
+    // The host hands back what it is told, rounded to its own scale. Taking that would alter the value and
+    // cost another redesign.
+    if (index == beingReported_)
+        return;
+
+    if (isParameter(index)) {
+        if (const std::optional<float> accepted = acceptNormalised(value))
+            changeParameter(index, *accepted);
+    } else if (coreEditor_ != nullptr) {
+        coreEditor_->setParameter(index, value);
+    }
+}
+
+void PlugBase::setParameterAutomated(int index, float value)
+{
+    const Lock lock(mutex_);
+    setParameter(index, value);
+    automate(index, isParameter(index) ? parameters_.normalised(index) : value);
+}
+
+float PlugBase::getParameter(int index) const
+{
+    return isParameter(index) ? parameters_.normalised(index) : 0;
+}
+
+float PlugBase::getParameterNatural(int index) const
+{
+    return isParameter(index) ? parameters_.natural(index) : 0;
+}
+
+float PlugBase::getParameterDefault(int index) const
+{
+    return definition(index).normalisedDefault();
+}
+
+std::string PlugBase::getParameterName(int index) const
+{
+    return std::string(definition(index).name);
+}
+
+std::string PlugBase::getParameterLabel(int index) const
+{
+    return std::string(definition(index).label);
+}
+
+std::string PlugBase::getParameterText(int index, bool alternate) const
+{
+    return formatParameterValue(index, getParameter(index), alternate);
+}
+
+int PlugBase::getParameterStepCount(int index) const
+{
+    const ParameterRecord& record = definition(index);
+    return curveStepCount(record.curve, record.min, record.max);
+}
+
+bool PlugBase::isSwitchParameter(int index) const
+{
+    return definition(index).curve == kCurveSwitch;
+}
+
+int PlugBase::getParameterStepSize(int index) const
+{
+    return curveStepSize(definition(index).curve);
+}
+
+void PlugBase::setProgram(int program)
+{
+    if (!isProgram(program))
+        return;
+    const Lock lock(mutex_);
+    AudioEffectX::setProgram(program);
+    loadValues(records_.programs[program].values, getCurrentABSlot(), true);
+    if (coreEditor_ != nullptr)
+        coreEditor_->programChanged(program);
+}
+
+void PlugBase::setCurrentProgramIndex(int program)
+{
+    const Lock lock(mutex_);
+    if (isProgram(program))
+        AudioEffectX::setProgram(program);
+}
+
+void PlugBase::setProgramName(std::string_view name)
+{
+    const Lock lock(mutex_);
+    setProgramNameAt(name, getProgram());
+}
+
+void PlugBase::setProgramNameAt(std::string_view name, int program)
+{
+    const Lock lock(mutex_);
+    if (isProgram(program))
+        records_.programs[program].setName(name);
+}
+
+std::string PlugBase::getProgramName() const
+{
+    const Lock lock(mutex_);
+    return records_.programs[getProgram()].name;
+}
+
+std::optional<std::string> PlugBase::getProgramNameIndexed(int /*category*/, int index) const
+{
+    const Lock lock(mutex_);
+    return isProgram(index) ? std::optional(records_.programs[index].name) : std::nullopt;
+}
+
+void PlugBase::recallABSlot(int slot)
+{
+    const Lock lock(mutex_);
+    if (isABSlot(slot))
+        loadValues(records_.abSlots[slot].values, slot, abAutomation_);
+}
+
+void PlugBase::storeABSlot(int slot)
+{
+    const Lock lock(mutex_);
+    if (isABSlot(slot))
+        records_.abSlots[slot].values = parameters_.values();
+}
+
+bool PlugBase::beginEdit(int index)
+{
+    const Lock lock(mutex_);
+    if (isParameter(index))
+        history_.beginEdit(index);
+    return AudioEffectX::beginEdit(index);
+}
+
+bool PlugBase::endEdit(int index)
+{
+    const Lock lock(mutex_);
+    if (isParameter(index))
+        history_.endEdit(index);
+    applyParameters(true);
+    return AudioEffectX::endEdit(index);
+}
+
+void PlugBase::undo()
+{
+    const Lock lock(mutex_);
+    restore(history_.undo());
+}
+
+void PlugBase::redo()
+{
+    const Lock lock(mutex_);
+    restore(history_.redo());
+}
+
+bool PlugBase::canUndo() const
+{
+    const Lock lock(mutex_);
+    return history_.canUndo();
+}
+
+bool PlugBase::canRedo() const
+{
+    const Lock lock(mutex_);
+    return history_.canRedo();
+}
+
+void PlugBase::clearEditHistory()
+{
+    const Lock lock(mutex_);
+    history_.clear();
+}
+
+void PlugBase::loadValues(ParameterValues values, int slot, bool tellHost)
+{
+    // Every value is in place before any is applied, so a mixture of two settings is never designed.
+    values[kABBank] = abSlotValue(slot);
+    for (int index = 0; index < kNumParams; ++index)
+        parameters_.set(index, values[index]);
+    records_.programs[getProgram()].values = values;
+    records_.abSlots[slot].values = values;
+    applyParameters(true);
+
+    for (int index = 0; index < kNumParams; ++index) {
+        if (tellHost)
+            reportEdit(index);
+        echo(index);
+    }
+}
+
+void PlugBase::reportEdit(int index)
+{
+    AudioEffectX::beginEdit(index);
+    automate(index, parameters_.normalised(index));
+    AudioEffectX::endEdit(index);
+}
+
+void PlugBase::echo(int index)
+{
+    if (coreEditor_ != nullptr)
+        coreEditor_->setParameter(index, parameters_.normalised(index));
+}
+
+void PlugBase::changeParameter(int index, float value)
+{
+    if (index == kABBank) {
+        const int slot = static_cast<int>(kParameterDefinitions[kABBank].toNatural(value));
+        slot != getCurrentABSlot() ? recallABSlot(slot) : echo(kABBank);
+        return;
+    }
+
+    storeValue(index, value);
+    applyParameters(false);
+    echo(index);
+
+    // What the editor shows for these depends on the one that changed.
+    if (index == kScale || index == kFShift)
+        for (const int dependent : index == kScale ? kBandGainParams : kBandFrequencyParams)
+            echo(dependent);
+}
+
+void PlugBase::storeValue(int index, float value)
+{
+    parameters_.set(index, value);
+    records_.programs[getProgram()].values[index] = value;
+    records_.abSlots[getCurrentABSlot()].values[index] = value;
+}
+
+void PlugBase::automate(int index, float value)
+{
+    const ScopedValue<std::optional<int>> reporting(beingReported_, index);
+    callHost(audioMasterAutomate, index, 0, value);
+}
+
+void PlugBase::restore(std::optional<EditRecord> edit)
+{
+    if (!edit)
+        return;
+    setParameter(edit->index, edit->value);
+    reportEdit(edit->index);
+}
+
+} // namespace tonalith

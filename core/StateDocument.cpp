@@ -1,0 +1,137 @@
+#include "core/StateDocument.h"
+
+#include "core/NameRegistry.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tonalith {
+namespace {
+
+/// An older state's filter orders span a shorter range.
+constexpr double kLegacyOrderScale = 0.75;
+
+JSONNode writeParameters(const ParameterValues& values)
+{
+    JSONNode parameters = createJSONObject();
+    for (int index = 0; index < kNumParams; ++index)
+        addJSONItemToObject(parameters, *nameRegistry().nameForValue(index), createJSONNumber(values[index]));
+
+    JSONNode object = createJSONObject();
+    addJSONItemToObject(object, "parameters", std::move(parameters));
+    return object;
+}
+
+} // namespace
+
+JSONNode writeProgram(const ProgramRecord& program)
+{
+    JSONNode object = writeParameters(program.values);
+    addJSONItemToObject(object, "name", createJSONString(program.name));
+    return object;
+}
+
+JSONNode writeBank(const Programs& records)
+{
+    JSONNode programs = createJSONArray();
+    for (const ProgramRecord& program : records.programs)
+        addJSONItemToArray(programs, writeProgram(program));
+    JSONNode slots = createJSONArray();
+    for (const ProgramRecord& slot : records.abSlots)
+        addJSONItemToArray(slots, writeParameters(slot.values));
+
+    JSONNode root = createJSONObject();
+    addJSONItemToObject(root, "presets", std::move(programs));
+    addJSONItemToObject(root, "ab", std::move(slots));
+    return root;
+}
+
+void writeSelection(JSONNode& root, int slot, int program)
+{
+    JSONNode settings = createJSONObject();
+    addJSONItemToObject(settings, "currentAB", createJSONNumber(slot));
+    addJSONItemToObject(settings, "currentPreset", createJSONNumber(program));
+    addJSONItemToObject(root, "settings", std::move(settings));
+}
+
+void writeFormatMark(JSONNode& root)
+{
+    addJSONItemToObject(root, "has48", createJSONString("yes"));
+}
+
+StateReader::StateReader(const JSONNode& root)
+    : root_(root),
+      programs_(getJSONObjectItem(root, "presets", kJSONArray)),
+      abSlots_(getJSONObjectItem(root, "ab", kJSONArray)),
+      has48_(getJSONObjectItem(root, "has48") != nullptr)
+{
+}
+
+bool StateReader::isProgram() const
+{
+    return getJSONObjectItem(root_, "parameters", kJSONObject) != nullptr ||
+           getJSONObjectItem(root_, "name", kJSONString) != nullptr;
+}
+
+void StateReader::readPrograms(std::span<ProgramRecord> programs) const
+{
+    if (hasPrograms())
+        for (std::size_t i = 0; i < std::min(programs.size(), programs_->children.size()); ++i)
+            readNamed(programs_->children[i], programs[i]);
+}
+
+void StateReader::readABSlots(std::span<ProgramRecord> slots) const
+{
+    if (hasABSlots())
+        for (std::size_t i = 0; i < std::min(slots.size(), abSlots_->children.size()); ++i)
+            readParameters(abSlots_->children[i], slots[i].values);
+}
+
+std::optional<int> StateReader::currentProgram() const
+{
+    return readIndex("currentPreset", kNumPrograms);
+}
+
+std::optional<int> StateReader::currentABSlot() const
+{
+    return readIndex("currentAB", kNumABSlots);
+}
+
+void StateReader::readNamed(const JSONNode& object, ProgramRecord& program) const
+{
+    if (const JSONNode* name = getJSONObjectItem(object, "name", kJSONString))
+        program.setName(name->valueString);
+    readParameters(object, program.values);
+}
+
+void StateReader::readParameters(const JSONNode& object, ParameterValues& values) const
+{
+    const JSONNode* parameters = getJSONObjectItem(object, "parameters", kJSONObject);
+    if (parameters == nullptr)
+        return;
+
+    for (const JSONNode& member : parameters->children) {
+        // The value alone does not tell: kNumPrograms has that of a parameter.
+        const int index = registryValueForName(member.key);
+        if (isParameter(index) && nameRegistry().nameForValue(index) == member.key)
+            values[index] =
+                acceptNormalised(convertLoadedValue(index, member.valueDouble)).value_or(values[index]);
+    }
+}
+
+double StateReader::convertLoadedValue(int index, double value) const
+{
+    const bool isOrder = index == kHPF2Order || index == kHPFOrder || index == kLPFOrder;
+    return isOrder && !has48_ ? value * kLegacyOrderScale : value;
+}
+
+std::optional<int> StateReader::readIndex(std::string_view key, int count) const
+{
+    const JSONNode* settings = getJSONObjectItem(root_, "settings");
+    const JSONNode* member = settings != nullptr ? getJSONObjectItem(*settings, key) : nullptr;
+    if (member == nullptr || member->valueInt < 0 || member->valueInt >= count)
+        return std::nullopt;
+    return member->valueInt;
+}
+
+} // namespace tonalith

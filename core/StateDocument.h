@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/JSON.h"
+#include "core/Programs.h"
+
+#include <optional>
+#include <span>
+
+// Programs and A/B slots as they stand in the JSON text of a saved state.
+
+namespace tonalith {
+
+/// A root with "parameters" and "name".
+JSONNode writeProgram(const ProgramRecord& program);
+/// A root with "presets" and "ab".
+JSONNode writeBank(const Programs& records);
+/// Appends a "settings" with only the current slot and program, for a bank that no editor adds its own to.
+void writeSelection(JSONNode& root, int slot, int program);
+/// Appends the mark of a state whose filter orders reach 48 dB per octave.
+void writeFormatMark(JSONNode& root);
+
+/// Reads a state that may be old, incomplete or hostile. What it does not give keeps its value.
+class StateReader {
+public:
+    /// `root` must outlive the reader.
+    explicit StateReader(const JSONNode& root);
+
+    bool isProgram() const;
+    void readProgram(ProgramRecord& program) const { readNamed(root_, program); }
+
+    bool hasPrograms() const { return programs_ != nullptr; }
+    bool hasABSlots() const { return abSlots_ != nullptr; }
+    void readPrograms(std::span<ProgramRecord> programs) const;
+    void readABSlots(std::span<ProgramRecord> slots) const;
+
+    /// Nothing unless the state names one that exists.
+    std::optional<int> currentProgram() const;
+    std::optional<int> currentABSlot() const;
+
+private:
+    void readNamed(const JSONNode& object, ProgramRecord& program) const;
+    void readParameters(const JSONNode& object, ParameterValues& values) const;
+    double convertLoadedValue(int index, double value) const;
+    std::optional<int> readIndex(std::string_view key, int count) const;
+
+    const JSONNode& root_;
+    const JSONNode* programs_;
+    const JSONNode* abSlots_;
+    bool has48_;
+};
+
+} // namespace tonalith

@@ -23,14 +23,15 @@ ConvolverLevel::ConvolverLevel(Layout layout, const SpectralKernels& kernels)
 {
 }
 
-void ConvolverLevel::transformResponse(std::span<const double> taps, std::span<Complex> spectra,
+void ConvolverLevel::transformResponse(std::span<const double> taps, ComplexBuffer& spectra,
                                        FftTables& tables) const
 {
+    spectra.resize(layout_.partitions * points_);
     const double scale = 1.0 / points_;
     for (int partition = 0; partition < layout_.partitions; ++partition) {
         const auto from =
             taps.subspan(layout_.firstTap + partition * layout_.blockFrames, layout_.blockFrames);
-        const auto spectrum = spectra.subspan(partition * points_, points_);
+        const auto spectrum = std::span(spectra).subspan(partition * points_, points_);
         const auto padding = std::transform(from.begin(), from.end(), spectrum.begin(),
                                             [=](double tap) { return tap * scale; });
         std::fill(padding, spectrum.end(), Complex{});
@@ -102,7 +103,7 @@ void ConvolverLevel::runDueSteps(std::span<const Complex> response, FftTables& t
 void ConvolverLevel::addPartitions(int first, std::span<const Complex> response) noexcept
 {
     std::array<SpectrumPair, kPartitionsPerStep> pairs{};
-    const int count = std::clamp(usableBlocks() - first, 0, kPartitionsPerStep);
+    const int count = response.empty() ? 0 : std::clamp(usableBlocks() - first, 0, kPartitionsPerStep);
     for (int i = 0; i < count; ++i)
         pairs[i] = {slot(spareBlocks_ + first + i).data(), &response[(first + i) * points_]};
     kernels_.addProducts(sum_.data(), pairs.data(), count, points_);

@@ -26,14 +26,12 @@ public:
 
     ConvolverLevel(Layout layout, const SpectralKernels& kernels);
 
-    /// How many points the spectra of this stretch have.
-    int responsePoints() const noexcept { return layout_.partitions * points_; }
-
     /// [designing thread] Turns this level's stretch of a whole response into spectra.
-    void transformResponse(std::span<const double> taps, std::span<Complex> spectra, FftTables& tables) const;
+    void transformResponse(std::span<const double> taps, ComplexBuffer& spectra, FftTables& tables) const;
 
     /// [audio thread] Takes the tick that just ended, and adds this level's share of the next to `output`.
-    /// The response may change between any two calls. `tables` must be large enough for two blocks.
+    /// The response may change between any two calls, and an empty one is silent. `tables` must be large
+    /// enough for two blocks.
     void tick(std::span<const Complex, kTickFrames> input, std::span<Complex, kTickFrames> output,
               std::span<const Complex> response, FftTables& tables) noexcept;
 

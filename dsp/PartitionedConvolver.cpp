@@ -38,7 +38,7 @@ PartitionedConvolver::PartitionedConvolver(int length, InstructionSet instructio
     : length_(length),
       kernels_(spectralKernels(instructions)),
       levels_(makeLevels(length, kernels_)),
-      kernel_(silentKernel()),
+      kernel_({.spectra = std::vector<ComplexBuffer>(levels_.size())}),
       tables_(instructions),
       input_(2 * kTickFrames + SpectralKernels::kGroup),
       fromHead_(kTickFrames),
@@ -46,14 +46,6 @@ PartitionedConvolver::PartitionedConvolver(int length, InstructionSet instructio
 {
     if (!levels_.empty())
         tables_.reserve(2 * kBlockFrames[levels_.size() - 1]);
-}
-
-PartitionedConvolver::Kernel PartitionedConvolver::silentKernel() const
-{
-    Kernel kernel;
-    for (const ConvolverLevel& level : levels_)
-        kernel.spectra.emplace_back(level.responsePoints());
-    return kernel;
 }
 
 void PartitionedConvolver::setKernel(std::span<const double> taps, FftTables& tables, int delay)

@@ -45,11 +45,10 @@ private:
 
     struct Kernel {
         std::array<double, kTickFrames> head{};
-        std::vector<ComplexBuffer> spectra; ///< One entry for each level.
+        std::vector<ComplexBuffer> spectra; ///< One entry for each level, empty until the first response.
         int delay = 0;
     };
 
-    Kernel silentKernel() const;
     template <typename Sample>
     void processBlock(std::span<Sample> left, std::span<Sample> right) noexcept;
     template <typename Sample>

@@ -80,6 +80,13 @@ TEST(PartitionedConvolver, MonoFramesContinueTheLeftChannelAndSilenceTheRight)
     EXPECT_TRUE(isConvolution(right, rightIn, taps, 5100));
 }
 
+TEST(PartitionedConvolver, IsSilentUntilItHasAResponse)
+{
+    Signal signal = randomSignal(5000, 1);
+    PartitionedConvolver(8192).process(signal, {});
+    EXPECT_TRUE(signal == Signal(5000));
+}
+
 TEST(PartitionedConvolver, ResetAtAnyMomentLeavesNoTraceAndKeepsTheResponse)
 {
     const Signal taps = randomSignal(32768, 1);

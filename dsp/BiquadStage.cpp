@@ -38,8 +38,8 @@ public:
 
     Lanes filter(const BiquadCoefficients& c, Lanes x)
     {
-        // The newest output comes last, so that the least work has to wait for it.
-        const Lanes y = c.b0 * x + c.b1 * x1_ + c.b2 * x2_ - c.a2 * y2_ - c.a1 * y1_;
+        // Grouped so that the least work has to wait for the newest output.
+        const Lanes y = (c.b2 * x2_ + c.b1 * x1_) + (c.b0 * x - c.a2 * y2_) - c.a1 * y1_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;
@@ -67,9 +67,16 @@ void runTwo(BiquadStage& firstStage, BiquadStage& secondStage, std::span<StereoF
     const BiquadCoefficients secondCoefficients = secondStage.coefficients;
     Recursion first(firstStage);
     Recursion second(secondStage);
-#pragma GCC unroll 2
-    for (StereoFrame& frame : frames)
+    const auto filter = [&](StereoFrame& frame) {
         frame = store(second.filter(secondCoefficients, first.filter(firstCoefficients, load(frame))));
+    };
+    // Over two frames the newer and the older memories trade places, so neither has to be copied.
+    for (; frames.size() >= 2; frames = frames.subspan(2)) {
+        filter(frames[0]);
+        filter(frames[1]);
+    }
+    if (!frames.empty())
+        filter(frames[0]);
 }
 
 /// Both or neither: clearing one of the two would kick a low resonance back into life.

@@ -20,21 +20,22 @@ void write(double sample, float& out)
 template <typename Sample>
 void interleave(std::array<Sample*, 2> buffers, int start, std::span<StereoFrame> frames)
 {
-    const auto read = [start](const Sample* buffer, std::size_t i) -> double {
-        return buffer != nullptr ? buffer[start + i] : 0.0;
-    };
+    static constexpr std::array<Sample, DF1Cascade::kMaxRun> kSilence{};
+    const Sample* left = buffers[0] != nullptr ? buffers[0] + start : kSilence.data();
+    const Sample* right = buffers[1] != nullptr ? buffers[1] + start : kSilence.data();
     for (std::size_t i = 0; i < frames.size(); ++i)
-        frames[i] = {read(buffers[0], i), read(buffers[1], i)};
+        frames[i] = {left[i], right[i]};
 }
 
 template <typename Sample>
 void deinterleave(std::span<const StereoFrame> frames, std::array<Sample*, 2> buffers, int start)
 {
-    for (std::size_t channel = 0; channel < buffers.size(); ++channel) {
-        if (buffers[channel] == nullptr)
-            continue;
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            write(frames[i][channel], buffers[channel][start + i]);
+    std::array<Sample, DF1Cascade::kMaxRun> unheard;
+    Sample* left = buffers[0] != nullptr ? buffers[0] + start : unheard.data();
+    Sample* right = buffers[1] != nullptr ? buffers[1] + start : unheard.data();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        write(frames[i][0], left[i]);
+        write(frames[i][1], right[i]);
     }
 }
 

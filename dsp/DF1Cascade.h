@@ -44,7 +44,7 @@ public:
     /// [audio thread] The sections in use. A band that is off has none, and costs nothing.
     std::span<BiquadStage> stages() noexcept { return running_.used(); }
 
-    /// [audio thread] Filters in place.
+    /// [audio thread] Filters at most kMaxRun frames in place.
     void process(std::span<StereoFrame> frames) noexcept;
 
     /// [audio thread] See BiquadStage::clearFaintState().

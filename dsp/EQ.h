@@ -33,7 +33,6 @@ public:
     void setMusicality(float decibels) noexcept { musicality_ = decibels; }
     /// A spare value, which no design reads.
     void setAux(float aux) noexcept { aux_ = aux; }
-    void setFlat(bool flat) noexcept { flat_ = flat; }
 
     float getSampleRate() const noexcept { return sampleRate_; }
     bool getBypass() const noexcept { return bypass_; }
@@ -47,8 +46,9 @@ public:
     float getAux() const noexcept { return aux_; }
     BandSettings settings() const noexcept;
 
-    /// Whether the last design switched the band off.
+    /// Whether the last design switched the band off. Whoever hands over a design sets it.
     bool isFlat() const noexcept { return flat_; }
+    void setFlat(bool flat) noexcept { flat_ = flat; }
 
     /// The analogue curve of the settings as they stand, in Hz, whatever has been designed. With
     /// `ignoreBypass`, a bypassed band answers the curve that it would have.

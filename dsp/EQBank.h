@@ -64,7 +64,8 @@ public:
     /// other rows are left alone, even in the middle of a glide.
     virtual void rebuild();
 
-    /// [audio thread] Filters the first two of `channels` buffers in place. Null buffers are skipped.
+    /// [audio thread] Filters the first two of `channels` buffers in place. A channel without a buffer
+    /// is fed silence, so it has nothing stale to play when it returns.
     virtual void processDouble(double* const* buffers, int frames, int channels) noexcept;
     virtual void processFloat(float* const* buffers, int frames, int channels) noexcept;
 

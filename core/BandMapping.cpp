@@ -1,0 +1,94 @@
+#include "core/BandMapping.h"
+
+#include "dsp/EQBank.h"
+
+#include <algorithm>
+
+namespace tonalith {
+namespace {
+
+constexpr int kDecibelsPerOrder = 6;
+constexpr double kLowestBandHz = 10;
+constexpr double kHighestBandHz = 22000;
+
+struct PassFilter {
+    BankRow row;
+    FilterType type;
+    int bypass;
+    int frequency;
+    int order;
+    std::optional<int> resonance;
+};
+
+constexpr std::array<PassFilter, 3> kPassFilters{{
+    {kRowHPF, kFilterHighPass, kHPFBypass, kHPFFrequency, kHPFOrder, kHPFResonance},
+    {kRowLPF, kFilterLowPass, kLPFBypass, kLPFFrequency, kLPFOrder, kLPFResonance},
+    {kRowHPF2, kFilterHighPass, kHPF2Bypass, kHPF2Frequency, kHPF2Order, std::nullopt},
+}};
+
+FilterType bandType(int band, bool switched)
+{
+    if (band == kRowBand1)
+        return switched ? kFilterBell : kFilterLowShelf;
+    if (band == kRowBand6)
+        return switched ? kFilterBell : kFilterHighShelf;
+    return switched ? kFilterNotch : kFilterBell;
+}
+
+/// The filter that passes what a band of this type acts on.
+FilterType listeningType(FilterType type)
+{
+    if (type == kFilterLowShelf)
+        return kFilterLowPass;
+    return type == kFilterHighShelf ? kFilterHighPass : kFilterBandPass;
+}
+
+void mapPassFilter(const PassFilter& filter, const LiveParameters& parameters, bool listening, EQBank& bank)
+{
+    bank.setBypass(listening || parameters.isOn(filter.bypass), filter.row);
+    bank.setType(filter.type, filter.row);
+    bank.setFrequency(parameters.natural(filter.frequency), filter.row);
+    bank.setOrder(parameters.item(filter.order) / kDecibelsPerOrder, filter.row);
+    if (filter.resonance)
+        bank.setQ(parameters.natural(*filter.resonance), filter.row);
+}
+
+void switchBand(int band, const LiveParameters& parameters, std::optional<int> listenBand, EQBank& bank)
+{
+    const FilterType type = bandType(band, parameters.isOn(kBandTypeParams[band - 1]));
+    if (listenBand) {
+        bank.setBypass(band != listenBand, band);
+        bank.setType(band == listenBand ? listeningType(type) : kFilterNone, band);
+    } else {
+        bank.setBypass(parameters.isOn(kBandBypassParams[band - 1]), band);
+        bank.setType(type, band);
+    }
+}
+
+void tuneBand(int band, const LiveParameters& parameters, const ListenOverrides& overrides, EQBank& bank)
+{
+    const float gain = parameters.natural(kBandGainParams[band - 1]) * parameters.natural(kScale);
+    const double hz = parameters.natural(kBandFrequencyParams[band - 1]) * parameters.shiftFactor();
+
+    bank.setGain(overrides.gain.value_or(gain), band);
+    bank.setFrequency(static_cast<float>(std::clamp(hz, kLowestBandHz, kHighestBandHz)), band);
+    bank.setQ(overrides.q.value_or(parameters.natural(kBandQParams[band - 1])), band);
+    bank.setMusicality(parameters.natural(kMusicality), band);
+}
+
+} // namespace
+
+void mapParametersToBands(const LiveParameters& parameters, std::optional<int> listenBand,
+                          const ListenOverrides& overrides, EQBank& bank)
+{
+    for (const PassFilter& filter : kPassFilters)
+        mapPassFilter(filter, parameters, listenBand.has_value(), bank);
+    for (int band = 1; band <= kNumBands; ++band) {
+        switchBand(band, parameters, listenBand, bank);
+        tuneBand(band, parameters, listenBand ? overrides : ListenOverrides{}, bank);
+    }
+    bank.setShift(parameters.natural(kBand1Shift), kRowBand1);
+    bank.setShift(parameters.natural(kBand6Shift), kRowBand6);
+}
+
+} // namespace tonalith

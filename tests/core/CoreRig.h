@@ -18,6 +18,8 @@ struct HostCall {
     bool operator==(const HostCall&) const = default;
 };
 
+using Echoes = std::vector<std::pair<int, float>>;
+
 /// Notes what the core tells it, and saves the selection as any editor must.
 class RecordingEditor final : public AEffEditor, public CoreEditor {
 public:
@@ -30,7 +32,7 @@ public:
     void saveEditorState(JSONNode& root, bool isPreset) override;
     void loadEditorState(const JSONNode& /*root*/, bool /*isPreset*/) override { ++loadCalls; }
 
-    std::vector<std::pair<int, float>> echoes;
+    Echoes echoes;
     std::vector<int> programs;
     int preferenceCalls = 0;
     int loadCalls = 0;

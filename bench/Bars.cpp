@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace tonalith::bench {
@@ -69,6 +72,27 @@ private:
     std::map<std::string, double> seconds_;
 };
 
+/// While it lives, whatever is measured finds default preferences and no default bank, and leaves the user's
+/// own alone.
+class ScratchSettings {
+public:
+    ScratchSettings()
+    {
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            setenv(variable, folder_.c_str(), 1);
+    }
+
+    ~ScratchSettings()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("tonalith-bench-" + std::to_string(std::random_device()()));
+};
+
 } // namespace
 
 bool addBar(Bar bar)
@@ -84,6 +108,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
+    const tonalith::bench::ScratchSettings settings;
     tonalith::bench::BarReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printBars();

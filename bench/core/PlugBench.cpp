@@ -37,20 +37,20 @@ Block<Sample> noiseBlock()
 }
 
 /// Six bands of one section and three pass filters of two.
-LiveParameters twelveSections()
-{
-    LiveParameters parameters;
-    for (const int gain : kBandGainParams)
-        parameters.set(gain, 0.55f);
-    for (const int bypass : {kHPFBypass, kHPF2Bypass, kLPFBypass})
-        parameters.set(bypass, 0);
-    for (const int order : {kHPFOrder, kHPF2Order, kLPFOrder})
-        parameters.set(order, kParameterDefinitions[order].toNormalised(24));
-    parameters.set(kHPFFrequency, 0.2f);
-    parameters.set(kLPFFrequency, 0.95f);
-    parameters.set(kGain, 0.45f);
-    return parameters;
-}
+struct TwelveSections : LiveParameters {
+    TwelveSections()
+    {
+        for (const int gain : kBandGainParams)
+            set(gain, 0.55f);
+        for (const int bypass : {kHPFBypass, kHPF2Bypass, kLPFBypass})
+            set(bypass, 0);
+        for (const int order : {kHPFOrder, kHPF2Order, kLPFOrder})
+            set(order, kParameterDefinitions[order].toNormalised(24));
+        set(kHPFFrequency, 0.2f);
+        set(kLPFFrequency, 0.95f);
+        set(kGain, 0.45f);
+    }
+};
 
 void render(Plug& core, const Block<float>& input, int seconds)
 {
@@ -65,7 +65,7 @@ void bankAlone(benchmark::State& state)
 {
     FFTEQBank bank;
     bank.setSampleRate(kSampleRate);
-    mapParametersToBands(twelveSections(), std::nullopt, {}, bank);
+    mapParametersToBands(TwelveSections(), std::nullopt, {}, bank);
     bank.rebuild();
 
     const Block<double> input = noiseBlock<double>();
@@ -82,7 +82,7 @@ void bankAlone(benchmark::State& state)
 void blockLoop(benchmark::State& state, ProcessMode mode, const Block<float>& input)
 {
     Plug core;
-    const LiveParameters parameters = twelveSections();
+    const TwelveSections parameters;
     for (int index = 0; index < kNumParams; ++index)
         core.setParameter(index, parameters.normalised(index));
     core.setParameter(kMode, core.toNormalised(kMode, mode));

@@ -1,0 +1,76 @@
+#include "host/CPBControl.h"
+
+#include "core/Plug.h"
+#include "host/ControlValues.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace tonalith {
+namespace {
+
+constexpr std::int32_t kContinuousControlIdBase = 0x206C6420;
+constexpr std::int32_t kDiscreteControlIdBase = 0x20646420;
+constexpr int kContinuousStepCount = 1000;
+
+/// The core counts a switch as one step, and the host as its two positions.
+constexpr int kSwitchStepCount = 2;
+
+CPluginControl::Range plainRange(int parameterIndex)
+{
+    const ParameterRecord& record = kParameterDefinitions[parameterIndex];
+    return {record.min, record.max};
+}
+
+} // namespace
+
+CPBControl::CPBControl(int parameterIndex, const Plug& plugIn, std::string name)
+    : CPluginControl_Continuous(kContinuousControlIdBase + parameterIndex, std::move(name),
+                                plainRange(parameterIndex)),
+      plugIn_(plugIn),
+      parameterIndex_(parameterIndex)
+{
+    setDefaultValue(normalisedToControlValue(plugIn.getParameterDefault(parameterIndex)));
+}
+
+int CPBControl::getStepCount() const
+{
+    return kContinuousStepCount;
+}
+
+std::string CPBControl::getValueText(ControlValue value) const
+{
+    return plugIn_.formatParameterValue(parameterIndex_, controlValueToNormalised(value), false);
+}
+
+ControlValue CPBControl::naturalToControlValue(double natural) const
+{
+    const auto asFloat = static_cast<float>(std::clamp<double>(natural, -FLT_MAX, FLT_MAX));
+    return normalisedToControlValue(plugIn_.toNormalised(parameterIndex_, asFloat));
+}
+
+double CPBControl::controlValueToNatural(ControlValue value) const
+{
+    return plugIn_.toNatural(parameterIndex_, controlValueToNormalised(value));
+}
+
+CPBControlDiscrete::CPBControlDiscrete(int parameterIndex, const Plug& plugIn, std::string name)
+    : CPluginControl_Discrete(kDiscreteControlIdBase + parameterIndex, std::move(name),
+                              plainRange(parameterIndex)),
+      plugIn_(plugIn),
+      parameterIndex_(parameterIndex)
+{
+    setDefaultValue(naturalToControlValue(kParameterDefinitions[parameterIndex].natural));
+}
+
+int CPBControlDiscrete::getStepCount() const
+{
+    return std::max(plugIn_.getParameterStepCount(parameterIndex_), kSwitchStepCount);
+}
+
+std::string CPBControlDiscrete::getValueText(ControlValue value) const
+{
+    return plugIn_.formatParameterValue(parameterIndex_, controlValueToNormalised(value), false);
+}
+
+} // namespace tonalith

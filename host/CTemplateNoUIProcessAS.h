@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/CTemplateNoUIProcess.h"
+
+namespace tonalith {
+
+/// The offline process.
+class CTemplateNoUIProcessAS final : public CTemplateNoUIProcess, public CEffectProcessAS {
+public:
+    explicit CTemplateNoUIProcessAS(PlugFactory plugFactory) : CTemplateNoUIProcess(plugFactory) {}
+
+    void prepareOfflinePass() override { plugIn().resume(); }
+    int render(std::span<ChannelRecord> inputs, std::span<ChannelRecord> outputs) noexcept override;
+
+    /// The true latency of the settings as they stand, however long: the host takes it out of the file.
+    int getLatency() override { return plugIn().settleLatency(); }
+
+private:
+    /// Nobody watches an offline pass, so its meters stay at 0.
+    void fetchMeterValues(std::span<MeterReading> /*readings*/) override {}
+
+    /// The host leads no audio past an offline process, so the core's bypass stands in.
+    void applyMasterBypass(bool on) override { plugIn().setBypass(on); }
+};
+
+} // namespace tonalith

@@ -1,0 +1,100 @@
+#include "app/AudioReader.h"
+
+#include "app/Failure.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace tonalith::app {
+namespace {
+
+constexpr std::string_view kTruncated = "the file is cut short";
+
+/// A program that writes to a pipe cannot go back to its header, and leaves one of these lengths there.
+bool isPlaceholder(std::int64_t length)
+{
+    constexpr std::int64_t kSlack = 0x100'0000;
+    const auto isJustBelow = [length](std::int64_t limit) {
+        return length >= limit - kSlack && length < limit;
+    };
+    return isJustBelow(0x8000'0000) || isJustBelow(0x1'0000'0000) || length == SF_COUNT_MAX;
+}
+
+/// Whether a line of libsndfile's log reads "<the samples' chunk> : <length> (should be <less>)".
+bool reportsMissingSamples(const std::string& line)
+{
+    constexpr std::array<std::string_view, 5> kChunks{"data", "Data", "SSND", "riff", "Riff"};
+    std::istringstream words(line);
+    std::string chunk;
+    std::int64_t promised = 0;
+    std::int64_t present = 0;
+    words >> chunk;
+    words.ignore(std::ssize(line), ':') >> promised;
+    words.ignore(std::ssize(line), 'e') >> present;
+    return words && line.find("(should be") != std::string::npos &&
+           std::count(kChunks.begin(), kChunks.end(), chunk) > 0 && promised > present &&
+           !isPlaceholder(promised);
+}
+
+/// libsndfile takes a truncated file for a shorter one, and says so only in its log.
+bool isTruncated(SNDFILE* file)
+{
+    std::array<char, 4096> text{};
+    sf_command(file, SFC_GET_LOG_INFO, text.data(), text.size());
+    std::istringstream log(text.data());
+    for (std::string line; std::getline(log, line);) {
+        if (reportsMissingSamples(line) || line.find("lacks an end-of-stream bit") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+template <int Channels>
+void deinterleave(const float* interleaved, int frames, const std::array<float*, 2>& channels)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < Channels; ++channel)
+            channels[channel][frame] = interleaved[frame * Channels + channel];
+    }
+}
+
+} // namespace
+
+AudioReader::AudioReader(const std::filesystem::path& path) : path_(path)
+{
+    SF_INFO info{};
+    file_.reset(sf_open(path.string().c_str(), SFM_READ, &info));
+    if (!file_)
+        throw Failure("read", path, soundFileError(nullptr));
+    if (info.channels > 2)
+        throw Failure("read", path, "it has " + std::to_string(info.channels) + " channels, not one or two");
+    if (isTruncated(file_.get()))
+        throw Failure("read", path, kTruncated);
+
+    const bool knowsLength = info.seekable && info.frames != SF_COUNT_MAX;
+    format_ = {info.samplerate, info.channels, knowsLength ? std::optional(info.frames) : std::nullopt,
+               info.format};
+}
+
+int AudioReader::read(AudioBuffer& buffer)
+{
+    interleaved_.resize(buffer.frames() * format_.channels);
+    const auto frames = static_cast<int>(sf_readf_float(file_.get(), interleaved_.data(), buffer.frames()));
+    if (sf_error(file_.get()) != SF_ERR_NO_ERROR)
+        throw Failure("read", path_, "the file is damaged (" + soundFileError(file_.get()) + ")");
+    position_ += frames;
+    if (frames < buffer.frames())
+        checkEnd();
+
+    (format_.channels == 1 ? deinterleave<1> : deinterleave<2>)(interleaved_.data(), frames, buffer.from(0));
+    return frames;
+}
+
+void AudioReader::checkEnd() const
+{
+    if (position_ < format_.frames.value_or(0))
+        throw Failure("read", path_, kTruncated);
+}
+
+} // namespace tonalith::app

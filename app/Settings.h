@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Instance.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tonalith::app {
+
+/// What `--bank`, `--set` and `--save-bank` ask for. Everything here throws `Failure`.
+struct Settings {
+    std::optional<std::filesystem::path> bank;
+    /// Each is "NAME=VALUE".
+    std::vector<std::string> assignments;
+    std::optional<std::filesystem::path> bankToSave;
+};
+
+/// Loads the bank, then makes the assignments in their order. A bank that could not be saved at the
+/// end is refused now, before any work is lost.
+void applySettings(const Settings& settings, Instance& instance);
+
+/// Writes the instance's state, if a bank is to be saved.
+void saveBank(const Settings& settings, Instance& instance);
+
+/// Gives the control NAME the natural value VALUE. One that it cannot take is refused, never rounded.
+void assign(Instance& instance, std::string_view assignment);
+
+/// The shortest text that gives a natural value to six digits.
+std::string formatNumber(double value);
+
+} // namespace tonalith::app

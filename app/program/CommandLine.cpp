@@ -1,0 +1,82 @@
+#include "app/program/CommandLine.h"
+
+#include "app/program/Info.h"
+#include "app/program/Render.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include <memory>
+
+namespace tonalith::app {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kLargestBlock = 1 << 20;
+
+/// Takes the text whole, where the parser would split a path at its blanks.
+template <typename Path>
+CLI::Option* addPath(CLI::App& command, const std::string& name, Path& path, const std::string& help)
+{
+    const auto store = [&path](const std::string& text) { path = text; };
+    return command.add_option_function<std::string>(name, store, help)->type_name("FILE");
+}
+
+void addSettings(CLI::App& command, Settings& settings)
+{
+    addPath(command, "--bank", settings.bank, "Load this bank first");
+    command
+        .add_option("--set", settings.assignments, "Then set a control: \"Band3 Gain=6\". May be repeated")
+        ->type_name("NAME=VALUE")
+        ->allow_extra_args(false);
+    addPath(command, "--save-bank", settings.bankToSave, "Save the state as a bank at the end");
+}
+
+void addInfo(CLI::App& program, const Console& console)
+{
+    program.add_subcommand("info", "List the effect types and the controls")->callback([&console] {
+        printInfo(console.out);
+    });
+}
+
+void addRender(CLI::App& program, const Console& console)
+{
+    const auto options = std::make_shared<RenderOptions>();
+    CLI::App& command = *program.add_subcommand("render", "Equalise a mono or stereo audio file");
+    addPath(command, "IN", options->input, "The audio file, or :test for the built-in test signal")
+        ->required();
+    addPath(command, "OUT", options->output, "Where the result goes. May be IN")->required();
+    addSettings(command, options->settings);
+    command.add_option("--block", options->blockFrames, "The host's block size in frames")
+        ->check(CLI::Range(1, kLargestBlock))
+        ->capture_default_str();
+    command.callback([options, &console] { render(*options, console); });
+}
+
+} // namespace
+
+int runProgram(const std::vector<std::string>& arguments, const Console& console)
+{
+    CLI::App program("A small host for the Tonalith equaliser.", "tonalith");
+    program.require_subcommand(1);
+    addInfo(program, console);
+    addRender(program, console);
+
+    try {
+        // The parser takes its arguments from the back.
+        program.parse(std::vector(arguments.rbegin(), arguments.rend()));
+        return 0;
+    } catch (const CLI::Success& request) {
+        return program.exit(request, console.out, console.errors);
+    } catch (const CLI::ParseError& error) {
+        console.complain() << error.what() << " (see tonalith --help)\n";
+        return kExitUsage;
+    } catch (const std::exception& error) {
+        console.complain() << error.what() << '\n';
+        return kExitFailure;
+    }
+}
+
+} // namespace tonalith::app

@@ -1,0 +1,69 @@
+#include "app/program/Info.h"
+
+#include "app/Instance.h"
+#include "app/Settings.h"
+
+#include <iomanip>
+
+namespace tonalith::app {
+namespace {
+
+constexpr int kAnySampleRate = 48000;
+
+std::string_view longName(std::string_view names)
+{
+    return names.substr(0, names.find('\n'));
+}
+
+std::string spell(std::int32_t code)
+{
+    std::string text;
+    for (int shift : {24, 16, 8, 0})
+        text += static_cast<char>(code >> shift);
+    return text;
+}
+
+void printTypes(std::ostream& out, const PlugInModule& module)
+{
+    out << "\nEffect types\n" << std::left;
+    for (const EffectType& type : module.types()) {
+        out << "  " << spell(type.info.code) << "  " << std::setw(11)
+            << (type.info.kind == TypeKind::realTime ? "real-time" : "offline") << std::setw(8)
+            << (type.info.inputFormat == ChannelFormat::stereo ? "stereo" : "mono")
+            << longName(type.info.names) << '\n';
+    }
+}
+
+template <typename... Cells>
+void printRow(std::ostream& out, std::string_view number, std::string_view name, const Cells&... cells)
+{
+    out << std::right << std::setw(4) << number << "  " << std::left << std::setw(18) << name << std::right;
+    ((out << std::setw(11) << cells), ...) << '\n';
+}
+
+void printControls(std::ostream& out, const Instance& instance)
+{
+    out << "\nControls\n";
+    printRow(out, "", "name", "from", "to", "default", "steps");
+    for (int control = 1; control <= instance.info().controlCount; ++control) {
+        const ControlInfo info = instance.describeControl(control);
+        const auto show = [&](ControlValue value) {
+            return info.isDiscrete ? formatNumber(instance.toNatural(control, value))
+                                   : instance.textOf(control, value);
+        };
+        printRow(out, std::to_string(control), info.name, show(kControlBottom), show(kControlTop),
+                 show(info.defaultValue), info.stepCount);
+    }
+}
+
+} // namespace
+
+void printInfo(std::ostream& out)
+{
+    const PlugInModule module;
+    out << longName(module.group().productNames) << '\n';
+    printTypes(out, module);
+    printControls(out, Instance(module.type(TypeKind::offline, 2), kAnySampleRate));
+}
+
+} // namespace tonalith::app

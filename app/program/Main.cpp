@@ -1,0 +1,10 @@
+#include "app/program/CommandLine.h"
+#include "platform/os/Terminal.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace tonalith;
+    return app::runProgram({argv + 1, argv + argc}, {std::cout, std::cerr, os::errorsGoToTerminal()});
+}

@@ -1,0 +1,317 @@
+#include "app/SoundFile.h"
+#include "app/program/CommandLine.h"
+#include "platform/os/Files.h"
+#include "tests/module/support/Hosting.h"
+#include "tests/support/Environment.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <span>
+#include <sstream>
+
+namespace tonalith::test {
+namespace {
+
+namespace fs = std::filesystem;
+using app::AudioBuffer;
+using testing::HasSubstr;
+using Arguments = std::vector<std::string>;
+
+constexpr int kFloatWav = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+Outcome run(const Arguments& arguments, bool onTerminal = false)
+{
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int status = app::runProgram(arguments, {out, errors, onTerminal});
+    return {status, out.str(), errors.str()};
+}
+
+std::string file(std::string_view name)
+{
+    return (scratchFolder() / name).string();
+}
+
+std::string bytesOf(const std::string& path)
+{
+    return os::readFile(path, 1 << 24).bytes;
+}
+
+std::string writeBytes(std::string_view name, std::string_view bytes)
+{
+    EXPECT_FALSE(os::replaceFile(file(name), bytes));
+    return file(name);
+}
+
+std::string writeAudio(std::string_view name, const AudioBuffer& audio, int encoding = kFloatWav)
+{
+    SF_INFO info{0, 44100, audio.channels(), encoding, 0, 0};
+    const app::SoundFile sound(sf_open(file(name).c_str(), SFM_WRITE, &info));
+    std::vector<float> interleaved;
+    for (int frame = 0; frame < audio.frames(); ++frame) {
+        for (int channel = 0; channel < audio.channels(); ++channel)
+            interleaved.push_back(audio.channel(channel)[frame]);
+    }
+    EXPECT_EQ(sf_writef_float(sound.get(), interleaved.data(), audio.frames()), audio.frames());
+    return file(name);
+}
+
+AudioBuffer readAudio(const std::string& path, SF_INFO* format = nullptr)
+{
+    SF_INFO info{};
+    const app::SoundFile sound(sf_open(path.c_str(), SFM_READ, &info));
+    EXPECT_NE(sound, nullptr) << path;
+    std::vector<float> interleaved(info.frames * info.channels);
+    sf_readf_float(sound.get(), interleaved.data(), info.frames);
+    AudioBuffer audio(info.channels, static_cast<int>(info.frames));
+    for (int sample = 0; sample < std::ssize(interleaved); ++sample)
+        audio.channel(sample % info.channels)[sample / info.channels] = interleaved[sample];
+    if (format)
+        *format = info;
+    return audio;
+}
+
+Arguments setting(const Arguments& assignments, Arguments others = {})
+{
+    for (const std::string& assignment : assignments)
+        others.insert(others.end(), {"--set", assignment});
+    return others;
+}
+
+AudioBuffer render(const AudioBuffer& input, Arguments options)
+{
+    options.insert(options.begin(), {"render", writeAudio("in put.wav", input), file("out.wav")});
+    const Outcome outcome = run(options);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out + outcome.errors, "");
+    return readAudio(file("out.wav"));
+}
+
+AudioBuffer delayed(const AudioBuffer& audio, int frames)
+{
+    AudioBuffer result(audio.channels(), audio.frames() + frames);
+    for (int channel = 0; channel < audio.channels(); ++channel)
+        std::copy_n(audio.channel(channel), audio.frames(), result.channel(channel) + frames);
+    return result;
+}
+
+AudioBuffer withoutFirst(const AudioBuffer& audio, int frames)
+{
+    AudioBuffer result(audio.channels(), audio.frames() - frames);
+    for (int channel = 0; channel < audio.channels(); ++channel)
+        std::copy_n(audio.channel(channel) + frames, result.frames(), result.channel(channel));
+    return result;
+}
+
+TEST(Info, ListsTheTypesAndTheControls)
+{
+    const Outcome outcome = run({"info"});
+    EXPECT_EQ(outcome.status, 0);
+
+    std::string squeezed;
+    std::unique_copy(outcome.out.begin(), outcome.out.end(), std::back_inserter(squeezed),
+                     [](char a, char b) { return a == ' ' && b == ' '; });
+    for (const char* line : {" RTMN real-time mono Quorvane Tonalith\n",
+                             " ASST offline stereo Quorvane Tonalith Stereo\n", " 15 HPF Order 6 48 18 8\n",
+                             " 28 Band3 Gain -18.00 dB 18.00 dB 0.00 dB 1000\n", " 53 Solo 0 1 0 2\n"})
+        EXPECT_THAT(squeezed, HasSubstr(line));
+}
+
+class EveryMode : public testing::TestWithParam<int> {
+protected:
+    std::string mode = "Mode=" + std::to_string(GetParam());
+    Arguments busy = setting({mode, "HPF Bypass=0", "HPF Frequency=200", "Band3 Gain=9", "Band6 Gain=-7"});
+};
+INSTANTIATE_TEST_SUITE_P(Render, EveryMode, testing::Range(0, 5));
+
+TEST_P(EveryMode, FlatSettingsGiveTheInputBackHoweverShort)
+{
+    // 16384 frames end exactly with a piece of the file.
+    for (const auto& [channels, frames] : {std::pair{2, 0}, {2, 1}, {1, 100}, {1, 16384}, {2, 30000}}) {
+        const AudioBuffer input = noise(channels, frames, 0.5);
+        EXPECT_LE(largestDifference(render(input, setting({mode})), input), 2e-6) << frames << " frames";
+    }
+}
+
+TEST_P(EveryMode, TheBlockSizeDoesNotChangeTheOutput)
+{
+    const AudioBuffer input = noise(2, 5000);
+    const AudioBuffer expected = render(input, busy);
+    EXPECT_GT(largestDifference(expected, input), 0.05);
+    for (const char* block : {"1", "17", "2027", "40000"}) {
+        Arguments options = busy;
+        options.insert(options.end(), {"--block", block});
+        EXPECT_EQ(largestDifference(render(input, options), expected), 0) << block;
+    }
+}
+
+// Filters that were still gliding would treat the start of a file unlike the same audio later on.
+TEST_P(EveryMode, TheFirstSampleIsFullyEqualised)
+{
+    const AudioBuffer input = noise(2, 2000);
+    const AudioBuffer later = withoutFirst(render(delayed(input, 20000), busy), 20000);
+    EXPECT_LT(largestDifference(render(input, busy), later), 1e-7);
+}
+
+TEST(Render, TakesOutALatencyLongerThanTheFile)
+{
+    prefer(R"("FFT IR Len": 2)");
+    const AudioBuffer input = noise(2, 3000);
+    EXPECT_LE(largestDifference(render(input, setting({"Mode=4", "StereoMode=2"})), input), 2e-6);
+}
+
+TEST(Render, AppliesTheBankFirstAndThenEachSettingInOrder)
+{
+    const std::string bank = writeBytes("bank.tlx", bankWith(R"("kScale": 0.875, "kBand3Gain": 0)"));
+    const AudioBuffer input = noise(1, 2000);
+    const AudioBuffer expected = render(input, setting({"Band3 Gain=9", "Band3 Frequency=2000"}));
+    const Arguments alike[] = {
+        setting({"Band3 Gain=4.5", "Band3 Frequency=1000", "Scale=36", "Shift=200"}),
+        setting({"Scale=36", "Shift=200", " Band3 Gain = +9 ", "Band3 Frequency=2e3"}),
+        {"--set", "Band3 Gain=9", "--set", "Band3 Frequency=2000", "--bank", bank, "--save-bank", bank},
+        {"--bank", bank},
+    };
+    for (const Arguments& options : alike)
+        EXPECT_LT(largestDifference(render(input, options), expected), 1e-3) << options[1];
+}
+
+TEST(Render, BypassGivesTheInputBackAndIsSavedWithTheBank)
+{
+    const AudioBuffer input = noise(2, 6000);
+    const std::string bank = file("bank.tlx");
+    EXPECT_EQ(render(input, setting({"Mode=4", "Gain=-12", "Bypass=1"}, {"--save-bank", bank})), input);
+    EXPECT_TRUE(bytesOf(bank).starts_with("ZIP "));
+    EXPECT_EQ(render(input, {"--bank", bank}), input);
+    EXPECT_GT(largestDifference(render(input, setting({"Bypass=0"}, {"--bank", bank})), input), 0.1);
+}
+
+TEST(Render, KeepsTheSampleFormatWhereTheContainerAllows)
+{
+    struct Case {
+        const char* input;
+        int inputEncoding;
+        const char* output;
+        int outputEncoding;
+    };
+    const Case cases[] = {
+        {"a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "a.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"b.wav", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, "B2.WAV", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24},
+        {"c.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, "c.au", SF_FORMAT_AU | SF_FORMAT_PCM_S8},
+        {"d.aif", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, "d.w64", SF_FORMAT_W64 | SF_FORMAT_PCM_24},
+        {"e.caf", SF_FORMAT_CAF | SF_FORMAT_DOUBLE, "e.unknown", SF_FORMAT_CAF | SF_FORMAT_DOUBLE},
+        {"f.caf", SF_FORMAT_CAF | SF_FORMAT_ALAC_16, "f.wav", kFloatWav},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const AudioBuffer input = readAudio(writeAudio(c.input, noise(2, 999, 0.99), c.inputEncoding));
+        EXPECT_EQ(run({"render", file(c.input), file(c.output)}).errors, "");
+        SF_INFO info{};
+        EXPECT_EQ(readAudio(file(c.output), &info), input);
+        EXPECT_EQ(info.format, c.outputEncoding);
+        EXPECT_EQ(info.samplerate, 44100);
+    }
+}
+
+TEST(Render, RoundsAndClipsIntegersAndSaysHowManyClipped)
+{
+    const std::string path = writeAudio("loud.wav", noise(1, 1000, 0.9), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    AudioBuffer expected = readAudio(path);
+    int clipped = 0;
+    for (float& sample : std::span(expected.channel(0), expected.frames())) {
+        sample *= std::pow(10.0f, 9.0f / 20);
+        clipped += std::abs(sample) > 1;
+        sample = std::clamp(sample, -1.0f, 32767.0f / 32768);
+    }
+    const Outcome outcome = run({"render", path, path, "--set", "Gain=9"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors, HasSubstr(" " + std::to_string(clipped) + " samples clipped"));
+    EXPECT_LT(largestDifference(readAudio(path), expected), 0.51 / 32768);
+}
+
+TEST(Render, ShowsItsProgressThroughTheTestSignalOnATerminal)
+{
+    EXPECT_THAT(run({"render", ":test", file("out.wav")}, true).errors,
+                testing::AllOf(HasSubstr("\rRendering: 4%"), HasSubstr("100%\r "), testing::EndsWith(" \r")));
+    const AudioBuffer signal = readAudio(file("out.wav"));
+    const double peak = largestDifference(signal, AudioBuffer(2, 8 * 48000));
+    EXPECT_TRUE(peak > 0.1 && peak < 0.3) << peak;
+}
+
+TEST(Render, AcceptsAFileWhoseWriterCouldNotGoBackToItsHeader)
+{
+    const AudioBuffer input = noise(2, 100);
+    std::string bytes = bytesOf(writeAudio("piped.wav", input));
+    bytes.replace(bytes.find("data") + 4, 4, 4, '\xFF');
+    EXPECT_EQ(run({"render", writeBytes("piped.wav", bytes), file("out.wav")}).errors, "");
+    EXPECT_EQ(readAudio(file("out.wav")), input);
+}
+
+std::string truncatedAudio(std::string_view name, int encoding)
+{
+    const std::string bytes = bytesOf(writeAudio(name, noise(2, 1000), encoding));
+    return writeBytes(name, bytes.substr(0, bytes.size() - 500));
+}
+
+std::set<fs::path> scratchFiles()
+{
+    return {fs::directory_iterator(scratchFolder()), fs::directory_iterator()};
+}
+
+TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
+{
+    const std::string in = writeAudio("in.wav", noise(2, 100));
+    const std::string out = writeBytes("out.wav", "precious");
+    const std::string text = writeBytes("text.wav", "neither audio nor a bank");
+    const std::pair<Arguments, const char*> cases[] = {
+        {{file("missing.wav"), out}, "missing.wav: "},
+        {{text, out}, "cannot read"},
+        {{truncatedAudio("cut.wav", kFloatWav), out}, "cut short"},
+        {{truncatedAudio("cut.aif", SF_FORMAT_AIFF | SF_FORMAT_PCM_16), out}, "cut short"},
+        {{truncatedAudio("cut.w64", SF_FORMAT_W64 | SF_FORMAT_PCM_16), out}, "cut short"},
+        {{truncatedAudio("cut.rf64", SF_FORMAT_RF64 | SF_FORMAT_PCM_16), out}, "cut short"},
+        {{truncatedAudio("cut.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16), out}, "cut short"},
+        {{truncatedAudio("cut.au", SF_FORMAT_AU | SF_FORMAT_PCM_16), out}, "cut short"},
+        {{writeAudio("surround.wav", noise(3, 10)), out}, "3 channels"},
+        {{in, file("no folder/out.wav")}, "cannot write"},
+        {{in, scratchFolder().string()}, "cannot write"},
+        {{in, out, "--save-bank", file("no folder/bank.tlx")}, "cannot write"},
+        {{in, out, "--bank", file("missing.tlx")}, "missing.tlx: "},
+        {{in, out, "--bank", text}, "no bank"},
+        {{in, out, "--block", "0"}, "--block"},
+        {{in}, "OUT"},
+        {setting({"Gain"}, {in, out}), "NAME=VALUE"},
+        {setting({"Loudness=1"}, {in, out}), "no control \"Loudness\""},
+        {setting({"Gain="}, {in, out}), "not a number"},
+        {setting({"Gain=3dB"}, {in, out}), "not a number"},
+        {setting({"Gain=nan"}, {in, out}), "not a number"},
+        {setting({"Gain=1e300"}, {in, out}), "-36 to 36"},
+        {setting({"Band1 Q=0.1", "Band1 Q=50", "Band1 Q=0.099"}, {in, out}), "0.099\" is out of range"},
+        {setting({"Scale=-6", "Band1 Gain=6.01"}, {in, out}), "-6 to 6"},
+        {setting({"Scale=0", "Band1 Gain=0", "Band1 Gain=1"}, {in, out}), "=1\" is out of range: 0 to 0"},
+        {setting({"HPF Order=20"}, {in, out}), "6 to 48 in steps of 6"},
+        {setting({"Mode=5"}, {in, out}), "0 to 4"},
+    };
+    const std::set<fs::path> filesBefore = scratchFiles();
+    for (auto [arguments, reason] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        arguments.insert(arguments.begin(), "render");
+        const Outcome outcome = run(arguments);
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_THAT(outcome.errors, HasSubstr(reason));
+        EXPECT_EQ(outcome.errors.find('\n'), outcome.errors.size() - 1);
+        EXPECT_TRUE(bytesOf(out) == "precious");
+        EXPECT_EQ(scratchFiles(), filesBefore);
+    }
+}
+
+} // namespace
+} // namespace tonalith::test

@@ -104,13 +104,13 @@ void COptionMenu::looseFocus()
 void COptionMenu::finishPopup(std::optional<int> chosen)
 {
     popupOpen_ = false;
-    setDirty(true);
     if (chosen && getEntry(*chosen)) {
         setValue(static_cast<float>(*chosen));
         reportValue();
     }
     endEdit();
     releaseFocus();
+    setDirty(true);
 }
 
 } // namespace tonalith

@@ -227,7 +227,7 @@ void CDrawContext::drawString(std::string_view text, const CRect& rect, TextAlig
     const Scope scope(*this, rect);
     if (clip_.isEmpty())
         return;
-    const int indent = indentFor(align, rect.width() - getStringWidth(text));
+    const int indent = indentFor(align, std::max(rect.width() - getStringWidth(text), 0));
     const int baseline = (rect.height() - CFontDesc::kLineHeight) / 2 + CFontDesc::kAscent;
     drawString(text, rect.topLeft() + CPoint{indent, baseline});
 }

@@ -60,7 +60,7 @@ public:
     /// Starts the text at `baseline.x`. The letters stand on the row above `baseline.y`.
     void drawString(std::string_view text, CPoint baseline);
 
-    /// Centres the text vertically in `rect`, and clips it to that.
+    /// Centres the text vertically in `rect`, and clips it to that. One that is too wide shows its start.
     void drawString(std::string_view text, const CRect& rect, TextAlign align = TextAlign::centre);
 
     int getStringWidth(std::string_view text) const { return font_.getStringWidth(text); }

@@ -93,12 +93,13 @@ CView* CViewContainer::getView(int index) const
 CView* CViewContainer::getViewAt(CPoint where, bool deep) const
 {
     const CPoint point = toOwn(where);
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (!(*child)->isVisible() || !(*child)->hitTest(point))
+    for (int i = getNbViews() - 1; i >= 0; --i) {
+        CView* child = children_[i].get();
+        if (!child->isVisible() || !child->hitTest(point))
             continue;
-        const CViewContainer* container = deep ? (*child)->asContainer() : nullptr;
+        const CViewContainer* container = deep ? child->asContainer() : nullptr;
         CView* inner = container ? container->getViewAt(point, true) : nullptr;
-        return inner ? inner : child->get();
+        return inner ? inner : child;
     }
     return nullptr;
 }
@@ -106,9 +107,10 @@ CView* CViewContainer::getViewAt(CPoint where, bool deep) const
 std::vector<CView*> CViewContainer::viewsUnderMouse(CPoint where, CButtonState buttons) const
 {
     std::vector<CView*> views;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if ((*child)->isVisible() && (*child)->getMouseEnabled() && (*child)->hitTest(where, buttons))
-            views.push_back(child->get());
+    for (int i = getNbViews() - 1; i >= 0; --i) {
+        CView* child = children_[i].get();
+        if (child->isVisible() && child->getMouseEnabled() && child->hitTest(where, buttons))
+            views.push_back(child);
     }
     return views;
 }

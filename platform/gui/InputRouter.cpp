@@ -127,8 +127,14 @@ void InputRouter::press(const os::Message& message)
     os::setMouseCapture(frame_.getWindow());
     pressButton_ = button;
 
+    // A double click on a menu's entry must not reset the knob that the first click uncovered.
+    const auto overlay = frame_.getOverlay();
+    const bool isUncovered = std::exchange(pressedOverlay_, overlay != nullptr) && !overlay;
+    if (message.doubleClick && isUncovered)
+        return;
+
     const CButtonState buttons = buttons_ | button | (message.doubleClick ? kDoubleClick : 0);
-    if (const auto overlay = frame_.getOverlay())
+    if (overlay)
         overlay->onMouseDown(position_, buttons);
     else
         dragging_ = frame_.onMouseDown(position_, buttons) == kMouseEventHandled;

@@ -45,6 +45,7 @@ private:
     CButtonState pressButton_ = 0; ///< The button that holds the capture.
     bool dragging_ = false;        ///< A view waits for the release.
     bool busy_ = false;            ///< A handler is running, and may be running a message loop.
+    bool pressedOverlay_ = false;  ///< The last press went to an overlay.
     CView* hovered_ = nullptr;
     bool hoverIsStale_ = false; ///< Controls drop their hover look at a release, so they are entered anew.
 };

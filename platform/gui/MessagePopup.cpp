@@ -75,6 +75,13 @@ void MessagePopup::draw(CDrawContext& context)
     context.drawString("OK", button);
 }
 
+void MessagePopup::onMouseDown(CPoint /*where*/, CButtonState buttons)
+{
+    // The first half of a double click is the one that brought the message up.
+    if ((buttons & kDoubleClick) == 0)
+        cancel();
+}
+
 void MessagePopup::cancel()
 {
     frame_.closeOverlay();

@@ -18,6 +18,7 @@ public:
     CRect getPaintedArea() const override;
     void draw(CDrawContext& context) override;
     void cancel() override;
+    void onMouseDown(CPoint where, CButtonState buttons) override;
 
     /// The message stays, or it could be gone before it was read.
     void onKeyboardLost() override {}

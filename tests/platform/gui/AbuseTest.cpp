@@ -1,5 +1,4 @@
 #include "platform/gui/Buttons.h"
-#include "platform/gui/CFileSelector.h"
 #include "platform/gui/CKnob.h"
 #include "platform/gui/COptionMenu.h"
 #include "platform/gui/CSlider.h"
@@ -146,7 +145,7 @@ protected:
         case 8:
             return sendInput();
         case 9:
-            return static_cast<void>(CFileSelector(frame.get()).run({}));
+            return frame->cancelPress();
         default:
             return;
         }
@@ -168,7 +167,7 @@ private:
 TEST_F(Abuse, DoesNoHarmAndEveryGestureEnds)
 {
     onValue = [&](CControl&) { interfere(); };
-    for (int layout = 0; layout < 500; ++layout) {
+    for (int layout = 0; layout < 1000; ++layout) {
         closeFrame();
         build();
         for (int step = 0; step < 60; ++step) {

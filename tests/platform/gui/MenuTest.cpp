@@ -178,13 +178,13 @@ TEST_F(Menu, AMessageStaysUntilAClickWhichReachesNothingElse)
         if (button.getValue() == 1)
             frame->showMessage(std::string(1000, 'W'));
     };
-    user.click({5, 5});
+    user.doubleClick({5, 5});
     os::setKeyboardFocus(user.handle());
     EXPECT_THAT(heard(), ElementsAre("begin 2", "2=1", "2=0", "end 2"));
     EXPECT_NE(shownAt(150, 85), 0U);
     EXPECT_EQ(shownAt(2, 100), 0U) << "a long text is cut to fit";
 
-    user.click({5, 5});
+    user.doubleClick({5, 5});
     EXPECT_THAT(heard(), IsEmpty());
     EXPECT_EQ(shownAt(150, 85), 0U);
 }

@@ -53,8 +53,13 @@ void BitmapFont::drawText(CDIB& target, PackedColour colour, std::string_view te
 {
     if (!isDrawable(x, y, opacity))
         return;
-    for (const char character : text)
-        x += drawGlyph(target.canvas(), unpack(colour), character, {x, y}, std::clamp(opacity, 0.0F, 1.0F));
+    const Canvas canvas = target.canvas();
+    for (const char character : text) {
+        if (x >= canvas.width)
+            break;
+        drawGlyph(canvas, unpack(colour), glyphOf(character), {x, y}, std::clamp(opacity, 0.0F, 1.0F));
+        x += advance(character);
+    }
 }
 
 int BitmapFont::measure(int left) const
@@ -77,24 +82,14 @@ int BitmapFont::advance(char character) const
     return width > 0 ? width + cell_.spacing : 0;
 }
 
-int BitmapFont::drawGlyph(const Canvas& canvas, Rgb colour, char character, CPoint at, float opacity) const
+void BitmapFont::drawGlyph(const Canvas& canvas, Rgb colour, Glyph glyph, CPoint at, float opacity) const
 {
-    if (at.x > canvas.width)
-        return 0;
-    if (character == ' ')
-        return advance(character);
-    const Glyph& glyph = glyphOf(character);
-    const int first = std::max(at.x, 0);
-    const int end = std::min(at.x + glyph.width, canvas.width);
-    if (end <= first)
-        return 0;
-
-    for (int y = std::max(at.y, 0); y < std::min(at.y + rows_, canvas.height); ++y) {
+    const CRect area = CRect::fromSize(at, glyph.width, rows_).intersection(canvas.bounds());
+    for (int y = area.top; y < area.bottom; ++y) {
         const Pixel* const source = strip_->getRow(y - at.y) + glyph.left;
-        for (int x = first; x < end; ++x)
+        for (int x = area.left; x < area.right; ++x)
             inkPixel(canvas.row(y)[x], colour, colourOf(source[x - at.x]), opacity);
     }
-    return end - first + cell_.spacing;
 }
 
 } // namespace tonalith

@@ -20,7 +20,7 @@ public:
     /// A space is this wide, before the spacing that follows every character. It starts as 3.
     void setSpaceWidth(int width) { spaceWidth_ = width; }
 
-    /// How far `drawText` advances when nothing is clipped.
+    /// How far `drawText` advances.
     int textWidth(std::string_view text) const;
 
     /// (x, y) is the corner of the first cell, and `opacity` is 0..1. The text is clipped to `target`.
@@ -42,7 +42,7 @@ private:
     int measure(int left) const;
     int advance(char character) const;
     const Glyph& glyphOf(char character) const { return glyphs_[static_cast<unsigned char>(character)]; }
-    int drawGlyph(const Canvas& canvas, Rgb colour, char character, CPoint at, float opacity) const;
+    void drawGlyph(const Canvas& canvas, Rgb colour, Glyph glyph, CPoint at, float opacity) const;
 
     SharedBitmap strip_;
     Cell cell_{7, 9, 1};

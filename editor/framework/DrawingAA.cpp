@@ -1,36 +1,86 @@
 #include "editor/framework/Drawing.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 
 namespace tonalith {
 namespace {
 
-constexpr std::uint32_t kFullAlpha = 1 << 16;
+constexpr int kFullAlpha = 1 << 16;
 
-/// Mixes a colour into pixels by a 16.16 fraction: old + (((colour - old) * alpha) >> 16), arranged so
-/// that the colour's share is worked out once for a whole run.
-class Blend {
+/// Mixes a colour into a pixel by a 16.16 fraction, in each channel old + (((colour - old) * alpha) >> 16).
+void blend(Pixel& pixel, Rgb colour, int alpha)
+{
+    const auto mix = [alpha](int old, int ink) { return old + (((ink - old) * alpha) >> 16); };
+    const Rgb old = colourOf(pixel);
+    setColour(pixel, {mix(old.red, colour.red), mix(old.green, colour.green), mix(old.blue, colour.blue)});
+}
+
+/// Does exactly what `blend` does, to four pixels at a time, for the runs that share one alpha.
+///
+/// A channel becomes (old * (kFullAlpha - alpha) + colour * alpha) >> 16. To fit lanes of 16 bits, both
+/// the factor and the colour's share are cut into their low byte and the rest.
+class RunBlend {
 public:
-    Blend(Rgb colour, std::uint32_t alpha)
-        : keep_(kFullAlpha - alpha),
-          red_(colour.red * alpha),
-          green_(colour.green * alpha << 8),
-          blue_(colour.blue * alpha)
+    RunBlend(Rgb colour, int alpha)
+        : blueAndRed_(kFullAlpha - alpha, colour.blue * alpha, kFullAlpha - alpha, colour.red * alpha),
+          greenAndAlpha_(kFullAlpha - alpha, colour.green * alpha, kFullAlpha, 0)
     {
     }
 
-    void operator()(Pixel& pixel) const
+    /// Blends `count` pixels that lie `step` apart.
+    void operator()(Pixel* first, int step, int count) const
     {
-        const Pixel red = ((pixel >> 16 & 0xFF) * keep_ + red_) & 0xFF0000;
-        const Pixel green = ((pixel & 0xFF00) * keep_ + green_) >> 16 & 0xFF00;
-        const Pixel blue = ((pixel & 0xFF) * keep_ + blue_) >> 16;
-        pixel = (pixel & kAlphaBits) | red | green | blue;
+        std::ptrdiff_t at = 0;
+        for (; count >= 4; count -= 4, at += 4 * step) {
+            Pixel* const p = first + at;
+            const Pixels mixed = mix(Pixels{p[0], p[step], p[2 * step], p[3 * step]});
+            for (int i = 0; i < 4; ++i)
+                p[i * step] = mixed[i];
+        }
+        for (; count > 0; --count, at += step)
+            first[at] = mix(Pixels{first[at]})[0];
     }
 
 private:
-    std::uint32_t keep_, red_, green_, blue_;
+    using Pixels = Pixel __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(16)));
+
+    /// The channels in the lower and in the upper half of a pixel.
+    struct ChannelPair {
+        ChannelPair(int lowerFactor, int lowerShare, int upperFactor, int upperShare)
+            : fineFactor(halves(lowerFactor & 0xFF, upperFactor & 0xFF)),
+              fineShare(halves(lowerShare & 0xFF, upperShare & 0xFF)),
+              coarseFactor(halves(lowerFactor >> 8, upperFactor >> 8)),
+              coarseShare(halves(lowerShare >> 8, upperShare >> 8))
+        {
+        }
+
+        static Words halves(Pixel lower, Pixel upper)
+        {
+            return std::bit_cast<Words>(Pixels{} + (lower | upper << 16));
+        }
+
+        /// The result is in the high bytes.
+        Words mix(Words old) const
+        {
+            return old * coarseFactor + coarseShare + ((old * fineFactor + fineShare) >> 8);
+        }
+
+        Words fineFactor, fineShare, coarseFactor, coarseShare;
+    };
+
+    Pixels mix(Pixels pixels) const
+    {
+        const auto old = std::bit_cast<Words>(pixels);
+        return std::bit_cast<Pixels>(blueAndRed_.mix(old & 0xFF) >> 8 |
+                                     (greenAndAlpha_.mix(old >> 8) & 0xFF00));
+    }
+
+    ChannelPair blueAndRed_;
+    ChannelPair greenAndAlpha_;
 };
 
 class Ink {
@@ -44,12 +94,12 @@ public:
     bool visible() const { return fullAlpha_ > 0; }
 
     /// `coverage` is 0..1.
-    Blend at(float coverage) const
-    {
-        return {colour_, static_cast<std::uint32_t>(static_cast<std::int32_t>(coverage * fullAlpha_))};
-    }
+    void cover(Pixel& pixel, float coverage) const { blend(pixel, colour_, alphaFor(coverage)); }
+    RunBlend run(float coverage) const { return {colour_, alphaFor(coverage)}; }
 
 private:
+    int alphaFor(float coverage) const { return static_cast<int>(coverage * fullAlpha_); }
+
     Rgb colour_;
     float fullAlpha_;
 };
@@ -94,14 +144,11 @@ void fillSpan(Pixel* pixels, const Stretch& along, int alongStep, const Stretch&
     for (int index = across.first; index < across.end; ++index) {
         Pixel* const line = pixels + index * acrossStep;
         const float coverage = across.coverage(index);
-        ink.at(coverage * along.coverage(along.first))(line[along.first * alongStep]);
+        ink.cover(line[along.first * alongStep], coverage * along.coverage(along.first));
         if (last == along.first)
             continue;
-        const Blend run = ink.at(coverage);
-        Pixel* const lastPixel = line + last * alongStep;
-        for (Pixel* pixel = line + (along.first + 1) * alongStep; pixel != lastPixel; pixel += alongStep)
-            run(*pixel);
-        ink.at(coverage * along.coverage(last))(*lastPixel);
+        ink.run(coverage)(line + (along.first + 1) * alongStep, alongStep, last - along.first - 1);
+        ink.cover(line[last * alongStep], coverage * along.coverage(last));
     }
 }
 
@@ -185,7 +232,7 @@ void fillRectangle(const Canvas& canvas, Edges x, Edges y, const Ink& ink)
         const Stretch columns = edges.columns(width);
         Pixel* const pixels = canvas.row(row);
         for (int column = columns.first; column < columns.end; ++column)
-            ink.at(edges.coverage(column, perWidth))(pixels[column]);
+            ink.cover(pixels[column], edges.coverage(column, perWidth));
     }
 }
 

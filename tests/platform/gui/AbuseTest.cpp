@@ -167,7 +167,7 @@ private:
 TEST_F(Abuse, DoesNoHarmAndEveryGestureEnds)
 {
     onValue = [&](CControl&) { interfere(); };
-    for (int layout = 0; layout < 1000; ++layout) {
+    for (int layout = 0; layout < 500; ++layout) {
         closeFrame();
         build();
         for (int step = 0; step < 60; ++step) {

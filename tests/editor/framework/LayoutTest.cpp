@@ -1,6 +1,4 @@
 #include "core/Tags.h"
-#include "editor/framework/Pages.h"
-#include "platform/os/Resources.h"
 #include "tests/editor/framework/EditorRig.h"
 #include "tests/support/Environment.h"
 
@@ -147,20 +145,23 @@ TEST_F(Layout, RegistersControlsInDocumentOrderAndSkipsWhatItCannotBuild)
 
 TEST_F(Layout, SurvivesEveryTruncation)
 {
-    const std::string_view layout = *os::findResource("uigraph", "xml");
-    const std::size_t end = layout.rfind('>');
+    const std::string_view layout = R"(<?xml version="1.0"?>
+        <!DOCTYPE ui [<!ENTITY slots "A\nB"><!ATTLIST ui kind (full|small) "full">]>
+        <ui><nPage x=0 y=0 width=760 height=630 background=201 ><!-- Header --><![CDATA[<]]>
+            <nCGViewContainer width=760 height=25 >
+                <SOptionMenu width=27 height=25 tag=kGUIABMenu background=802 txt="&slots;&#x43;&amp;" />
+                <BandButton x=30 width=58 height=30 tag=kBand1Bypass alttag=kBand1Type background='402'/>
+            </nCGViewContainer >
+        </nPage></ui>)";
     editor.openLayout(nullptr, "missing");
-    for (std::size_t length = 0; length <= end; ++length) {
+    for (std::size_t length = 0; length <= layout.size(); ++length) {
         // An exact copy, so that a sanitiser sees any read past the end.
         const std::vector<char> text(layout.begin(), layout.begin() + length);
-        ASSERT_NE(parseXml({text.data(), length}).error, "") << length;
-        if (length % 97 == 0) {
-            editor.removeAllViews();
-            editor.buildFromText({text.data(), length});
-        }
+        ASSERT_EQ(parseXml({text.data(), length}).error.empty(), length == layout.size()) << length;
+        editor.removeAllViews();
+        editor.buildFromText({text.data(), length});
     }
-    EXPECT_GT(editor.getControlCount(), 30);
-    EXPECT_EQ(parseXml(layout.substr(0, end + 1)).error, "");
+    EXPECT_EQ(editor.getControlCount(), 4);
 }
 
 TEST_F(Layout, AbsurdNumbersDoNoHarm)

@@ -37,17 +37,26 @@ bool reportsMissingSamples(const std::string& line)
            !isPlaceholder(promised);
 }
 
-/// libsndfile takes a truncated file for a shorter one, and says so only in its log.
+/// libsndfile takes a truncated file for a shorter one, and says so only in its log: for most containers
+/// when it opens them, and for Ogg when it gets to the end.
 bool isTruncated(SNDFILE* file)
 {
     std::array<char, 4096> text{};
     sf_command(file, SFC_GET_LOG_INFO, text.data(), text.size());
     std::istringstream log(text.data());
     for (std::string line; std::getline(log, line);) {
-        if (reportsMissingSamples(line) || line.find("lacks an end-of-stream bit") != std::string::npos)
+        if (reportsMissingSamples(line) || line.find("ended unexpectedly") != std::string::npos)
             return true;
     }
     return false;
+}
+
+bool knowsLength(SNDFILE* file, const SF_INFO& info)
+{
+    // The length of an MP3 is a guess unless it has a header, and only a varying bit rate proves one.
+    const bool isGuess = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG &&
+                         sf_command(file, SFC_GET_BITRATE_MODE, nullptr, 0) == SF_BITRATE_MODE_CONSTANT;
+    return info.seekable != 0 && info.frames != SF_COUNT_MAX && !isGuess;
 }
 
 template <int Channels>
@@ -72,9 +81,9 @@ AudioReader::AudioReader(const std::filesystem::path& path) : path_(path)
     if (isTruncated(file_.get()))
         throw Failure("read", path, kTruncated);
 
-    const bool knowsLength = info.seekable && info.frames != SF_COUNT_MAX;
-    format_ = {info.samplerate, info.channels, knowsLength ? std::optional(info.frames) : std::nullopt,
-               info.format};
+    format_ = {info.samplerate, info.channels, std::nullopt, info.format};
+    if (knowsLength(file_.get(), info))
+        format_.frames = info.frames;
 }
 
 int AudioReader::read(AudioBuffer& buffer)
@@ -93,7 +102,7 @@ int AudioReader::read(AudioBuffer& buffer)
 
 void AudioReader::checkEnd() const
 {
-    if (position_ < format_.frames.value_or(0))
+    if (position_ < format_.frames.value_or(0) || isTruncated(file_.get()))
         throw Failure("read", path_, kTruncated);
 }
 

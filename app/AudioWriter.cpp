@@ -64,8 +64,9 @@ sf_count_t AudioWriter::writeAsIntegers(int frames)
 
 void AudioWriter::commit()
 {
-    // A FLAC file without samples would otherwise get no header.
-    sf_command(file_.get(), SFC_UPDATE_HEADER_NOW, nullptr, 0);
+    // A FLAC file without samples would get no header. Ogg, given this command, drops the end of its audio.
+    if ((encoding_ & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC)
+        sf_command(file_.get(), SFC_UPDATE_HEADER_NOW, nullptr, 0);
     if (const int error = sf_close(file_.release()); error != SF_ERR_NO_ERROR)
         throw Failure("write", path_, sf_error_number(error));
     checkLength();

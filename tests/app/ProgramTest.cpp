@@ -313,5 +313,24 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
     }
 }
 
+TEST(Render, CompressedFilesKeepTheirLengthAndAreRefusedWhenCutShort)
+{
+    SF_FORMAT_INFO flac{SF_FORMAT_FLAC, nullptr, nullptr};
+    if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &flac, sizeof flac) != 0)
+        GTEST_SKIP() << "this libsndfile has no codecs";
+
+    for (const std::string name : {"out.flac", "out.ogg"}) {
+        SCOPED_TRACE(name);
+        for (int frames : {0, 40000}) {
+            EXPECT_EQ(run({"render", writeAudio("in.wav", noise(2, frames)), file(name)}).errors, "");
+            EXPECT_EQ(run({"render", file(name), file("back.wav")}).errors, "");
+            EXPECT_EQ(readAudio(file("back.wav")).frames(), frames);
+        }
+        const std::string bytes = bytesOf(file(name));
+        const std::string half = writeBytes(name, bytes.substr(0, bytes.size() / 2));
+        EXPECT_THAT(run({"render", half, half}).errors, HasSubstr("cannot read"));
+    }
+}
+
 } // namespace
 } // namespace tonalith::test

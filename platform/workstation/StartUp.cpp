@@ -15,7 +15,7 @@ void releasePlugInGroup() noexcept
 
 } // namespace
 
-ErrorCode makePlugInGroup(GroupFactory factory) noexcept
+ErrorCode makePlugInGroup(GroupFactory factory)
 {
     if (group)
         return kNoError;
@@ -36,7 +36,7 @@ CEffectGroup& currentPlugInGroup()
     return *group;
 }
 
-ErrorCode openPlugIn(GroupFactory factory) noexcept
+ErrorCode openPlugIn(GroupFactory factory)
 {
     const ErrorCode result = makePlugInGroup(factory);
     if (result == kNoError)

@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Render, EveryMode, testing::Range(0, 5));
 
 TEST_P(EveryMode, FlatSettingsGiveTheInputBackHoweverShort)
 {
-    // 16384 frames end exactly with a piece of the file.
+    // 16384 frames end exactly with a piece of the file. The level is half of full scale: the correction
+    // filter of Digital+ has a gain of 1.0000033.
     for (const auto& [channels, frames] : {std::pair{2, 0}, {2, 1}, {1, 100}, {1, 16384}, {2, 30000}}) {
         const AudioBuffer input = noise(channels, frames, 0.5);
         EXPECT_LE(largestDifference(render(input, setting({mode})), input), 2e-6) << frames << " frames";

@@ -88,7 +88,7 @@ TEST_F(Chunk, ThatIsRefusedSaysSoAndChangesNothing)
     }
 }
 
-TEST(LoadedChunk, ShowsInTheControlsAlsoWhenTheCoreReportsNothing)
+TEST(LoadedChunk, ShowsItsSlotInTheControlsThoughRecallsAreNotAutomated)
 {
     prefer(R"("A/B Automation": 0)");
     const app::PlugInModule module;

@@ -1,0 +1,15 @@
+#include "editor/equaliser/GraphFlags.h"
+
+#include "core/SettingsStore.h"
+
+namespace tonalith {
+
+GraphFlags readGraphFlags(const SettingsStore& store)
+{
+    GraphFlags flags = 0;
+    for (const GraphOption& option : kGraphOptions)
+        flags |= option.pack(store.getPreference(option.preference));
+    return flags;
+}
+
+} // namespace tonalith

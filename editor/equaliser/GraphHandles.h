@@ -1,0 +1,32 @@
+#pragma once
+
+#include "editor/equaliser/FrequencyAxis.h"
+#include "editor/equaliser/LevelAxis.h"
+#include "editor/framework/CDIB.h"
+
+namespace tonalith {
+
+/// The round handles: each sits on its band's own curve at the band's frequency, or at the nearest edge.
+class GraphHandles {
+public:
+    struct Handle {
+        double x;
+        double y;
+        bool active; ///< False while the band is bypassed or has no filter.
+    };
+
+    GraphHandles(const GraphBands& bands, const FrequencyAxis& axis, const LevelAxis& levels);
+
+    const Handle& operator[](int row) const { return handles_[row]; }
+
+    /// The nearest handle that is less than 10 pixels away, the lower row of two as near, or kNoHandle.
+    int rowAt(CPoint where) const;
+
+    /// The handle of `selectedRow` is larger.
+    void draw(CDIB& canvas, int selectedRow) const;
+
+private:
+    std::array<Handle, kHandleCount> handles_;
+};
+
+} // namespace tonalith

@@ -1,0 +1,45 @@
+#include "editor/equaliser/GraphReadouts.h"
+
+#include "core/Numbers.h"
+
+namespace tonalith {
+namespace {
+
+std::string wholeDecibels(double level)
+{
+    return formatFixed(level, 0) + "dB";
+}
+
+} // namespace
+
+void GraphReadouts::draw(CDIB& canvas, const BitmapFont& font) const
+{
+    constexpr int kTop = 4;
+    constexpr int kCursorLeft = 32;
+    constexpr int kAnalyserWidth = 80;
+    constexpr int kGraphFromRight = 110;
+
+    font.drawText(canvas, kPackedWhite, cursor, kCursorLeft, kTop);
+    font.drawText(canvas, kPackedWhite, graph, canvas.getWidth() - kGraphFromRight, kTop);
+    font.drawText(canvas, kPackedWhite, analyser, (canvas.getWidth() - kAnalyserWidth) / 2, kTop);
+}
+
+GraphReadouts readoutsAt(CPoint mouse, const FrequencyAxis& axis, int height, const ResponseCurves* curves,
+                         const AnalyserView* analyser)
+{
+    GraphReadouts texts;
+    if (mouse.x < 0 || mouse.x >= axis.width() || (curves == nullptr && analyser == nullptr))
+        return texts;
+
+    texts.cursor = "Cursor: " + formatFixed(axis.frequencyAt(mouse.x), 1) + "Hz";
+    if (curves != nullptr)
+        texts.graph = "Graph: " + formatFixed(curves->totalCurveDb()[mouse.x], 2) + " dB";
+    if (analyser != nullptr) {
+        texts.cursor += ", " + wholeDecibels(-mouse.y * analyser->depth() / height);
+        texts.analyser = "Analyser: " + wholeDecibels(analyser->levelAt(0, mouse.x)) + ", " +
+                         wholeDecibels(analyser->levelAt(1, mouse.x));
+    }
+    return texts;
+}
+
+} // namespace tonalith

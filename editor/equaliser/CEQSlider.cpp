@@ -1,0 +1,116 @@
+#include "editor/equaliser/CEQSlider.h"
+
+#include "core/Tags.h"
+#include "platform/gui/CViewContainer.h"
+
+#include <array>
+#include <utility>
+
+namespace tonalith {
+namespace {
+
+constexpr int kLabelWidth = 30;
+constexpr int kLabelHeight = 11;
+
+// From the corner of a horizontal slider's handle, and from its middle row.
+constexpr int kLabelAfterHandle = 13;
+constexpr int kLabelBeforeHandle = -28;
+constexpr int kLabelAboveMiddle = 9;
+
+/// The label's flags for each `LabelMode`, while the mouse is elsewhere.
+constexpr std::array<int, 3> kRestingFlags{CEQText::kDisabled, CEQText::kShownOnHover | CEQText::kHidden, 0};
+
+CRect labelAt(CPoint corner)
+{
+    return CRect::fromSize(corner, kLabelWidth, kLabelHeight);
+}
+
+} // namespace
+
+CEQSlider::CEQSlider(const CRect& size, CControlListener* listener, std::int32_t tag, CPoint handleOffset,
+                     int rangeHandle, SharedBitmap handle, SharedBitmap background, CPoint offset,
+                     std::int32_t style, SharedBitmap fontBitmap, VGEditor& editor)
+    : CSlider(size, listener, tag, handleOffset, rangeHandle, std::move(handle), std::move(background),
+              offset, style),
+      unattachedLabel_(std::make_unique<CEQText>(labelAt(labelCorner()), listener, tag, std::move(fontBitmap),
+                                                 &editor, CEQText::Style::boxedNumber)),
+      label_(*unattachedLabel_)
+{
+    setLabelMode(kLabelsOnHover);
+}
+
+void CEQSlider::setLabelMode(int mode)
+{
+    labelMode_ = mode;
+    if (mode >= kLabelsOff && mode <= kLabelsOn)
+        label_.setHideFlags(kRestingFlags[mode]);
+}
+
+void CEQSlider::setValue(float value)
+{
+    CSlider::setValue(value);
+    const CRect place = labelAt(labelCorner());
+    if (place != label_.getViewSize()) {
+        label_.setViewSize(place);
+        label_.setMouseableArea(place);
+    }
+}
+
+CPoint CEQSlider::labelCorner() const
+{
+    const CPoint corner = getViewSize().topLeft();
+    const float value = getBoundedValue();
+    const auto travel = static_cast<float>(getTravel());
+
+    if (isHorizontal()) {
+        const int handleX = static_cast<int>(travel * value) + getOffsetHandle().x;
+        const int side = value <= 0.5f ? kLabelAfterHandle : kLabelBeforeHandle;
+        return corner + CPoint{handleX + side, getHandleSize().y / 2 - kLabelAboveMiddle};
+    }
+
+    // The label goes to the side away from the graph, and the output gain alone stands to the graph's right.
+    const int handleY = static_cast<int>(travel * (1 - value)) + getOffsetHandle().y;
+    return corner + CPoint{getTag() > kGain ? -kLabelWidth - 1 : getHandleSize().x + 1, handleY - 1};
+}
+
+bool CEQSlider::attached(CViewContainer& parent)
+{
+    CSlider::attached(parent);
+    if (unattachedLabel_)
+        parent.addView(std::move(unattachedLabel_));
+    return true;
+}
+
+CMouseEventResult CEQSlider::onMouseDown(CPoint where, CButtonState buttons)
+{
+    onMouseEntered(where, buttons);
+    if ((buttons & kDoubleClick) != 0) {
+        checkDefaultValue(kControl | kLButton);
+        return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+    }
+    altClick_ = (buttons & kAlt) != 0;
+    return CSlider::onMouseDown(where, buttons);
+}
+
+CMouseEventResult CEQSlider::onMouseUp(CPoint where, CButtonState buttons)
+{
+    onMouseExited(where, buttons);
+    return CSlider::onMouseUp(where, buttons);
+}
+
+CMouseEventResult CEQSlider::onMouseEntered(CPoint /*where*/, CButtonState /*buttons*/)
+{
+    if (labelMode_ == kLabelsOnHover)
+        label_.setHideFlags(CEQText::kShownOnHover);
+    return kMouseEventHandled;
+}
+
+CMouseEventResult CEQSlider::onMouseExited(CPoint where, CButtonState /*buttons*/)
+{
+    if (labelMode_ == kLabelsOnHover && !getViewSize().contains(where) &&
+        !label_.getViewSize().contains(where))
+        label_.setHideFlags(kRestingFlags[kLabelsOnHover]);
+    return kMouseEventHandled;
+}
+
+} // namespace tonalith

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor/equaliser/CEQText.h"
+#include "platform/gui/CSlider.h"
+
+#include <memory>
+
+namespace tonalith {
+
+/// A slider with a small value label that follows its handle. A double click sets the default value.
+class CEQSlider : public CSlider {
+public:
+    /// The options of the preference "Slider Labels".
+    enum LabelMode : int { kLabelsOff, kLabelsOnHover, kLabelsOn };
+
+    CEQSlider(const CRect& size, CControlListener* listener, std::int32_t tag, CPoint handleOffset,
+              int rangeHandle, SharedBitmap handle, SharedBitmap background, CPoint offset,
+              std::int32_t style, SharedBitmap fontBitmap, VGEditor& editor);
+
+    /// A number that is no `LabelMode` leaves the label as it is.
+    void setLabelMode(int mode);
+
+    /// Whether Alt was held at the last press.
+    bool wasAltClick() const { return altClick_; }
+
+    void setValue(float value) override;
+    bool attached(CViewContainer& parent) override;
+    CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override;
+    CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override;
+    CMouseEventResult onMouseEntered(CPoint where, CButtonState buttons) override;
+    CMouseEventResult onMouseExited(CPoint where, CButtonState buttons) override;
+
+private:
+    CPoint labelCorner() const;
+
+    std::unique_ptr<CEQText> unattachedLabel_; ///< The slider's parent takes it over.
+    CEQText& label_;
+    int labelMode_ = kLabelsOnHover;
+    bool altClick_ = false;
+};
+
+} // namespace tonalith

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+// What the editor's gestures do to the parameters. The host hears every value. [window thread]
+
+namespace tonalith {
+
+class Plug;
+
+/// Sets the six band gains to 0 dB. Here and in the next two, each change is a gesture that can be undone.
+void flattenBandGains(Plug& core);
+
+/// Sets every parameter of the nine filters to its default.
+void resetBands(Plug& core);
+
+/// Turns a band's boost into the same cut, and a cut into a boost.
+void invertGain(Plug& core, int gain);
+
+/// Sets kScale while each band keeps its gain in decibels. Nothing changes if one of them could not.
+/// From a Scale of 0 the bands stay as they are.
+void rebaseScale(Plug& core, float normalised);
+
+/// Sets kFShift while each band keeps its frequency in hertz, as far as its range allows.
+void rebaseShift(Plug& core, float normalised);
+
+/// Sets a parameter to what was typed for it. With `noteMode` a frequency may be given as a note, and an
+/// unreadable one is ignored. Any other unreadable text gives the default.
+void setTypedValue(Plug& core, int index, std::string_view text, bool noteMode);
+
+} // namespace tonalith

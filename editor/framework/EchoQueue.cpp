@@ -28,6 +28,12 @@ bool EchoQueue::post(const Echo& echo)
     return false;
 }
 
+bool EchoQueue::isWindowThread()
+{
+    const std::scoped_lock lock(mutex_);
+    return windowThread_ == std::this_thread::get_id();
+}
+
 void EchoQueue::drain(const std::function<void(const Echo&)>& show)
 {
     // One at a time, because showing an echo may replace one that waits behind it.

@@ -40,6 +40,9 @@ public:
     /// echo itself. Either way the echo replaces an older one that still waits.
     bool post(const Echo& echo);
 
+    /// [any thread] Whether the caller is the thread of an open window.
+    bool isWindowThread();
+
     /// [window thread] Shows what waits. It returns even while other threads keep posting.
     void drain(const std::function<void(const Echo&)>& show);
 

@@ -48,6 +48,12 @@ public:
     /// the editor's own refreshes call `showParameter` instead.
     void setParameter(int index, float value) override;
 
+    /// [any thread] Only the window thread's turns are used.
+    bool onWheel(float distance) override
+    {
+        return echoes_.isWindowThread() && AEffGUIEditor::onWheel(distance);
+    }
+
     /// Sets the effect's parameter that the control's tag names.
     void valueChanged(CControl& control) override;
 

@@ -1,0 +1,298 @@
+#include "app/EmbeddedEditor.h"
+#include "tests/module/support/Hosting.h"
+#include "tests/support/Environment.h"
+#include "tests/support/TestWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace tonalith::test {
+namespace {
+
+using os::Point;
+using testing::ElementsAre;
+
+constexpr int kDisplayFrameMilliseconds = 50;
+
+// Places in the full layout.
+constexpr Point kABMenu{340, 12};
+constexpr Point kCopyMenu{380, 12};
+constexpr Point kAnalyserSwitch{610, 12};
+constexpr Point kSetupButton{700, 12};
+constexpr Point kUpperLayoutSpot{735, 6};
+constexpr Point kLowerLayoutSpot{735, 19};
+constexpr Point kSaveButton{618, 408};
+constexpr Point kLoadButton{657, 408};
+constexpr Point kUndoButton{697, 408};
+constexpr Point kRedoButton{738, 408};
+constexpr Point kBand3Handle{293, 164};
+constexpr Point kSettingsPanel{79, 188};
+
+enum Row { gainRow, frequencyRow };
+
+constexpr Point knob(int band, Row row)
+{
+    return {149 + 58 * band, 388 + 63 * row};
+}
+
+constexpr Point valueText(int band, Row row)
+{
+    return knob(band, row) + Point{0, 27};
+}
+
+/// An instance whose editor is open, and a user at it.
+struct Session : TestWindow {
+    explicit Session(const app::PlugInModule& module)
+        : instance(module.type(TypeKind::realTime, 2), kHostRate, log.listener())
+    {
+        open();
+    }
+
+    void open()
+    {
+        editor.emplace(instance, handle());
+        advanceTime(kDisplayFrameMilliseconds);
+    }
+
+    double valueOf(std::string_view control) const { return naturalOf(instance, control); }
+    int height() const { return os::windowSize(handle()).height; }
+
+    /// 200 pixels are a knob's whole range.
+    void turnKnob(Point where, int pixels) { drag(where, where - Point{0, pixels}); }
+
+    void enter(Point where, std::string_view text)
+    {
+        doubleClick(where);
+        type(text);
+        pressKey(os::Key::enter);
+    }
+
+    void choose(Point menu, int entry)
+    {
+        click(menu);
+        pressKey(os::Key::home);
+        for (int step = 0; step < entry; ++step)
+            pressKey(os::Key::down);
+        pressKey(os::Key::enter);
+    }
+
+    /// Clicks an option of the settings page, which is opened and closed for it.
+    void prefer(int tab, int row, int option)
+    {
+        click(kSetupButton);
+        click(kSettingsPanel + Point{60 + 120 * tab, 16});
+        click(kSettingsPanel + Point{180 + 70 * option, 54 + 24 * row});
+        click(kSetupButton);
+    }
+
+    std::vector<os::Pixel> pixelsAround(Point centre)
+    {
+        advanceTime(kDisplayFrameMilliseconds);
+        const os::Surface shown = picture();
+        std::vector<os::Pixel> pixels;
+        for (int y = centre.y - 6; y <= centre.y + 6; ++y)
+            std::copy_n(&shown.row(y)[centre.x - 22], 44, std::back_inserter(pixels));
+        return pixels;
+    }
+
+    /// What the instance adds to a tone, once its filters have settled.
+    double decibelsAt(double hertz)
+    {
+        advanceTime(200);
+        app::AudioBuffer tone(2, kHostRate / 2);
+        for (int frame = 0; frame < tone.frames(); ++frame)
+            tone.channel(0)[frame] =
+                0.1f * static_cast<float>(std::sin(2 * std::numbers::pi * hertz * frame / kHostRate));
+        const app::AudioBuffer heard = rendered(instance, tone);
+        const float* end = heard.channel(0) + heard.frames();
+        return 20 * std::log10(*std::max_element(end - kHostRate / 10, end) / 0.1);
+    }
+
+    AutomationLog log;
+    app::Instance instance;
+    std::optional<app::EmbeddedEditor> editor;
+};
+
+class Editor : public testing::Test {
+protected:
+    app::PlugInModule module;
+    Session user{module};
+};
+
+TEST_F(Editor, ADraggedHandleIsHeard)
+{
+    // The graph has 525 pixels for 20 Hz to 24 kHz, and 249 for 36 dB.
+    EXPECT_NEAR(user.decibelsAt(1000), 0, 0.01);
+    user.drag(kBand3Handle, {353, 102});
+
+    EXPECT_NEAR(user.valueOf("Band3 Frequency"), 1000, 15);
+    EXPECT_NEAR(user.valueOf("Band3 Gain"), 9, 0.1);
+    EXPECT_NEAR(user.decibelsAt(1000), 9, 0.15);
+}
+
+TEST_F(Editor, AKnobIsOneGestureForTheHostAndCanBeUndoneAndRedone)
+{
+    const std::string gain = std::to_string(user.instance.findControl("Band2 Gain"));
+    user.log.notices.clear();
+    user.turnKnob(knob(2, gainRow), 40);
+    const std::string change = "change " + gain;
+    EXPECT_THAT(user.log.notices,
+                ElementsAre("touch " + gain, change, change, change, change, "release " + gain));
+    user.turnKnob(knob(2, gainRow), 20);
+
+    for (const auto& [button, decibels] :
+         {std::pair{kUndoButton, 7.2}, {kUndoButton, 0.0}, {kRedoButton, 7.2}, {kRedoButton, 10.8}}) {
+        user.click(button);
+        EXPECT_NEAR(user.valueOf("Band2 Gain"), decibels, 0.01);
+    }
+}
+
+TEST_F(Editor, TakesTypedNumbersAndNotes)
+{
+    const Point frequency = valueText(4, frequencyRow);
+    user.enter(valueText(4, gainRow), "-4.5");
+    user.enter(frequency, "1k5");
+    EXPECT_NEAR(user.valueOf("Band4 Gain"), -4.5, 0.001);
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1500, 0.1);
+
+    user.doubleClick(frequency);
+    user.type("90");
+    user.pressKey(os::Key::escape);
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1500, 0.1);
+
+    user.click(frequency, {.shift = true, .control = true});
+    user.enter(frequency, "a3");
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 220, 0.01);
+
+    user.click(kUndoButton);
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1500, 0.1);
+}
+
+TEST_F(Editor, ComparesSlotsAndCopiesBetweenThem)
+{
+    user.enter(valueText(1, gainRow), "3");
+    user.choose(kCopyMenu, 2);
+    user.choose(kABMenu, 1);
+    EXPECT_NEAR(user.valueOf("Band1 Gain"), 0, 0.001);
+    user.enter(valueText(1, gainRow), "-6");
+
+    user.choose(kABMenu, 2);
+    EXPECT_NEAR(user.valueOf("Band1 Gain"), 3, 0.001);
+
+    // The right button goes to and fro between the last two.
+    for (const auto& [slot, decibels] : {std::pair{1, -6}, {2, 3}}) {
+        user.click(kABMenu, {}, os::MouseButton::right);
+        EXPECT_EQ(user.valueOf("A/B"), slot);
+        EXPECT_NEAR(user.valueOf("Band1 Gain"), decibels, 0.001);
+    }
+}
+
+TEST_F(Editor, LinkedControlsMoveTogetherOrAgainstEachOther)
+{
+    constexpr os::Modifiers kLink{.control = true, .alt = true};
+    constexpr os::Modifiers kLinkAgainst{.shift = true, .control = true, .alt = true};
+    const auto expectGains = [&](double first, double second, double third) {
+        EXPECT_NEAR(user.valueOf("Band1 Gain"), first, 0.01);
+        EXPECT_NEAR(user.valueOf("Band2 Gain"), second, 0.01);
+        EXPECT_NEAR(user.valueOf("Band3 Gain"), third, 0.01);
+    };
+    user.enter(valueText(2, gainRow), "16");
+    user.click(knob(1, gainRow), kLink);
+    user.click(valueText(2, gainRow), kLink);
+    user.click(kBand3Handle, kLinkAgainst);
+
+    user.turnKnob(knob(1, gainRow), 20);
+    expectGains(3.6, 18, -3.6);
+
+    user.open();
+    user.turnKnob(knob(3, gainRow), 40);
+    expectGains(-3.6, 10.8, 3.6);
+
+    // The same click again frees a control, and the other one changes its group.
+    user.click(knob(2, gainRow), kLink);
+    user.click(knob(3, gainRow), kLink);
+    user.turnKnob(knob(1, gainRow), 20);
+    expectGains(0, 10.8, 7.2);
+}
+
+TEST_F(Editor, ASavedBankBringsTheSoundAndTheLookToAnotherInstance)
+{
+    const std::filesystem::path file = scratchFolder() / "mix.tlx";
+    user.enter(valueText(5, gainRow), "7");
+    user.click(kAnalyserSwitch);
+    user.click(kLowerLayoutSpot);
+    advanceTime(kDisplayFrameMilliseconds);
+    chooseInFileDialog(file);
+    user.click(kSaveButton);
+
+    Session other(module);
+    chooseInFileDialog(file);
+    other.click(kLoadButton);
+    EXPECT_NEAR(other.decibelsAt(8010), 7, 0.1);
+    EXPECT_EQ(other.height(), 472);
+    EXPECT_EQ(other.pixelsAround(kAnalyserSwitch), user.pixelsAround(kAnalyserSwitch));
+}
+
+TEST_F(Editor, APreferenceTakesEffectAtOnceAndIsKept)
+{
+    const auto precise = user.pixelsAround(valueText(6, frequencyRow));
+    user.prefer(3, 0, 1); // "Number format": "Simple"
+    const auto simple = user.pixelsAround(valueText(6, frequencyRow));
+    EXPECT_NE(simple, precise);
+    EXPECT_EQ(Session(module).pixelsAround(valueText(6, frequencyRow)), simple);
+
+    set(user.instance, {"Mode=4"});
+    user.prefer(1, 6, 0); // "FFT IR Len": "2k"
+    advanceTime(200);
+    EXPECT_EQ(user.instance.latency(), 1024);
+}
+
+TEST_F(Editor, TheHostsWindowFollowsTheLayout)
+{
+    for (const auto& [spot, height] : {std::pair{kLowerLayoutSpot, 472},
+                                       {kLowerLayoutSpot, 630},
+                                       {kUpperLayoutSpot, 329},
+                                       {kLowerLayoutSpot, 472},
+                                       {kUpperLayoutSpot, 329}}) {
+        user.click(spot);
+        advanceTime(kDisplayFrameMilliseconds);
+        ASSERT_EQ(os::windowSize(user.handle()), (os::Size{760, height}));
+        EXPECT_NE(user.picture().pixels().back(), os::kOpaque) << "the editor stops short of the corner";
+    }
+
+    // The knobs lie 301 pixels higher here. A click that is released elsewhere chooses no layout.
+    user.turnKnob(knob(6, gainRow) - Point{0, 301}, -20);
+    EXPECT_NEAR(user.valueOf("Band6 Gain"), -3.6, 0.01);
+    user.drag(kLowerLayoutSpot, {400, 200});
+    advanceTime(kDisplayFrameMilliseconds);
+    EXPECT_EQ(user.height(), 329);
+
+    app::Instance closed(module.type(TypeKind::realTime, 2), kHostRate);
+    closed.loadState(user.instance.saveState());
+    EXPECT_EQ(app::editorSize(closed), (os::Size{760, 329}));
+}
+
+TEST_F(Editor, TwoInstancesKeepApartAndOneOutlivesTheOther)
+{
+    {
+        Session other(module);
+        other.click(kLowerLayoutSpot);
+        other.turnWheel(knob(1, gainRow), -1);
+        user.turnWheel(knob(1, gainRow), 2);
+        advanceTime(kDisplayFrameMilliseconds);
+        EXPECT_NEAR(other.valueOf("Band1 Gain"), -1.44, 0.01);
+        EXPECT_EQ(other.height(), 472);
+    }
+    EXPECT_EQ(user.height(), 630);
+
+    user.open();
+    user.turnWheel(knob(1, gainRow), 1);
+    EXPECT_NEAR(user.valueOf("Band1 Gain"), 4.32, 0.01);
+}
+
+} // namespace
+} // namespace tonalith::test

@@ -37,6 +37,15 @@ ValueParts split(std::string_view text)
     return {text.substr(0, std::min(length, kMaxPartLength)), text.substr(length, kMaxPartLength)};
 }
 
+/// The text, or else as much of its start as fits with an ellipsis.
+std::string shortened(const std::string& text, const BitmapFont& font, int width)
+{
+    std::string shown = text;
+    for (std::size_t length = text.size(); length > 0 && font.textWidth(shown) > width; --length)
+        shown = text.substr(0, length - 1) + "...";
+    return shown;
+}
+
 bool isDragging(CButtonState buttons)
 {
     return (buttons & (kLButton | kRButton)) != 0;
@@ -71,6 +80,7 @@ CEQText::CEQText(const CRect& size, CControlListener* listener, std::int32_t tag
 void CEQText::setHideFlags(int flags)
 {
     hideFlags_ = flags;
+    setMouseEnabled((flags & kDisabled) == 0);
     setDirty();
 }
 
@@ -126,14 +136,14 @@ void CEQText::draw(CDrawContext& context)
 
 CPoint CEQText::centredCorner(int textWidth) const
 {
-    return {std::max((workImage_.getWidth() - textWidth) / 2, 2 * inset_.x),
-            (workImage_.getHeight() - kCapitalHeight) / 2};
+    return {(workImage_.getWidth() - textWidth) / 2, (workImage_.getHeight() - kCapitalHeight) / 2};
 }
 
 void CEQText::drawPlainText()
 {
-    const CPoint corner = centredCorner(font_.textWidth(getText()));
-    font_.drawText(workImage_, kPackedWhite, getText(), corner.x, corner.y);
+    const std::string text = shortened(getText(), font_, getWidth() - 2 * inset_.x);
+    const CPoint corner = centredCorner(font_.textWidth(text));
+    font_.drawText(workImage_, kPackedWhite, text, corner.x, corner.y);
 }
 
 void CEQText::drawNumberAndUnit()

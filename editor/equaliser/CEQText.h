@@ -64,7 +64,6 @@ private:
     void drawPlainText();
     void drawNumberAndUnit();
     void drawBoxedNumber();
-    /// Where a text starts that is to be centred. One that is too wide loses its end, and not its start.
     CPoint centredCorner(int textWidth) const;
 
     /// Kept from the kit, which would report a typed text as a normalised value.

@@ -248,6 +248,7 @@ TEST_F(Editor, APreferenceTakesEffectAtOnceAndIsKept)
     set(user.instance, {"Mode=4"});
     user.prefer(1, 6, 0); // "FFT IR Len": "2k"
     advanceTime(200);
+    user.instance.latency(); // A real-time type answers one request late.
     EXPECT_EQ(user.instance.latency(), 1024);
 }
 

@@ -25,7 +25,7 @@ TEST_F(ParameterEdits, ATypedTextGivesTheValueThatWasMeant)
         int index;
         std::string text;
         bool noteMode;
-        float expected;
+        double expected;
     } cases[] = {
         {kBand3Frequency, "2k", false, 2000},
         {kBand3Frequency, "1k5", false, 1500},

@@ -6,7 +6,7 @@
 #include "editor/framework/Pages.h"
 #include "platform/gui/COptionMenu.h"
 #include "platform/os/Files.h"
-#include "tests/editor/equaliser/EditorRig.h"
+#include "tests/editor/equaliser/PlugEdRig.h"
 #include "tests/support/Environment.h"
 
 #include <fstream>
@@ -29,7 +29,7 @@ struct PaintCounter : CView {
     int count = 0;
 };
 
-class PlugEdTest : public EditorRig {
+class PlugEdTest : public PlugEdRig {
 protected:
     std::vector<int> checkedEntries(int tag) const
     {

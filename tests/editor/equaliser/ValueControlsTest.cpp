@@ -3,7 +3,7 @@
 #include "editor/equaliser/EQGraph.h"
 #include "editor/framework/Pages.h"
 #include "platform/os/Input.h"
-#include "tests/editor/equaliser/EditorRig.h"
+#include "tests/editor/equaliser/PlugEdRig.h"
 
 namespace tonalith::test {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using os::MouseButton;
 using os::Point;
 
-class ValueControls : public EditorRig {
+class ValueControls : public PlugEdRig {
 protected:
     Point handleOf(int tag) const
     {
@@ -35,7 +35,7 @@ TEST_F(ValueControls, DragsAndTheWheelMoveAtTheirSpeeds)
     const Point text = placeOf<CEQText>(kBand1Gain);
     const Point knob = placeOf<CEQKnob>(kBand1Gain);
     const Point up{0, -40};
-    const std::pair<std::function<void()>, float> gestures[] = {
+    const std::pair<std::function<void()>, double> gestures[] = {
         {[&] { drag(text, text + up); }, 0.1},
         {[&] { drag(text, text - up, kWithShift); }, -0.01},
         {[&] { drag(text, text + up, {}, MouseButton::right); }, 0.01},

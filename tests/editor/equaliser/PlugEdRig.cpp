@@ -1,4 +1,4 @@
-#include "tests/editor/equaliser/EditorRig.h"
+#include "tests/editor/equaliser/PlugEdRig.h"
 
 #include "core/SettingsStore.h"
 #include "platform/gui/MessagePopup.h"
@@ -7,7 +7,7 @@
 
 namespace tonalith::test {
 
-EditorRig::EditorRig()
+PlugEdRig::PlugEdRig()
     : core({},
            [](Plug& owner) {
                settingsStore().loadSettingsValues(); // The store outlives a test, but its settings do not.
@@ -19,18 +19,18 @@ EditorRig::EditorRig()
     idle();
 }
 
-void EditorRig::idle()
+void PlugEdRig::idle()
 {
     advanceTime(34);
     editor.idle();
 }
 
-os::Point EditorRig::inWindow(const CView& view, CPoint point)
+os::Point PlugEdRig::inWindow(const CView& view, CPoint point)
 {
     return {view.getParentOrigin().x + point.x, view.getParentOrigin().y + point.y};
 }
 
-void EditorRig::choose(int tag, int entry)
+void PlugEdRig::choose(int tag, int entry)
 {
     click(placeOf(tag));
     const CPoint row =
@@ -38,13 +38,13 @@ void EditorRig::choose(int tag, int entry)
     click({row.x, row.y});
 }
 
-std::string EditorRig::message() const
+std::string PlugEdRig::message() const
 {
     const auto popup = std::dynamic_pointer_cast<MessagePopup>(editor.getFrame()->getOverlay());
     return popup ? popup->getText() : "";
 }
 
-void EditorRig::prefer(std::string_view preference, int option)
+void PlugEdRig::prefer(std::string_view preference, int option)
 {
     settingsStore().setPreference(preference, option);
     core.applyPreferences();

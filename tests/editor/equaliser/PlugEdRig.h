@@ -12,9 +12,9 @@
 namespace tonalith::test {
 
 /// A core whose editor is open in the full layout, and a user at it.
-class EditorRig : public testing::Test, public TestWindow {
+class PlugEdRig : public testing::Test, public TestWindow {
 protected:
-    EditorRig();
+    PlugEdRig();
 
     /// Lets a display frame pass.
     void idle();

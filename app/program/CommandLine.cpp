@@ -1,7 +1,9 @@
 #include "app/program/CommandLine.h"
 
 #include "app/program/Info.h"
+#include "app/program/Play.h"
 #include "app/program/Render.h"
+#include "app/program/Snapshot.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -15,6 +17,7 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kLargestBlock = 1 << 20;
+constexpr const char* kOptionalInputHelp = "The audio file. Without one, the built-in test signal";
 
 /// Takes the text whole, where the parser would split a path at its blanks.
 template <typename Path>
@@ -55,6 +58,25 @@ void addRender(CLI::App& program, const Console& console)
     command.callback([options, &console] { render(*options, console); });
 }
 
+void addPlay(CLI::App& program, const Console& console)
+{
+    const auto options = std::make_shared<PlayOptions>();
+    CLI::App& command = *program.add_subcommand("play", "Loop an audio file, with the editor in a window");
+    addPath(command, "IN", options->input, kOptionalInputHelp);
+    addSettings(command, options->settings);
+    command.callback([options, &console] { play(*options, console); });
+}
+
+void addSnapshot(CLI::App& program)
+{
+    const auto options = std::make_shared<SnapshotOptions>();
+    CLI::App& command = *program.add_subcommand("snapshot", "Run some audio and save the editor's picture");
+    addPath(command, "OUT", options->output, "Where the PNG picture goes")->required();
+    addPath(command, "IN", options->input, kOptionalInputHelp);
+    addSettings(command, options->settings);
+    command.callback([options] { snapshot(*options); });
+}
+
 } // namespace
 
 int runProgram(const std::vector<std::string>& arguments, const Console& console)
@@ -63,6 +85,8 @@ int runProgram(const std::vector<std::string>& arguments, const Console& console
     program.require_subcommand(1);
     addInfo(program, console);
     addRender(program, console);
+    addPlay(program, console);
+    addSnapshot(program);
 
     try {
         // The parser takes its arguments from the back.

@@ -333,5 +333,26 @@ TEST(Render, CompressedFilesKeepTheirLengthAndAreRefusedWhenCutShort)
     }
 }
 
+TEST(Snapshot, ShowsTheSettingsAndTheAudioAndIsTheSameEveryTime)
+{
+    const auto picture = [](Arguments arguments) {
+        arguments.insert(arguments.begin(), {"snapshot", file("editor.png")});
+        EXPECT_EQ(run(arguments).errors, "");
+        return bytesOf(file("editor.png"));
+    };
+    const std::string plain = picture({});
+    EXPECT_EQ(plain.substr(12, 12), std::string("IHDR\0\0\x02\xF8\0\0\x02\x76", 12)) << "760 by 630";
+    EXPECT_TRUE(picture({}) == plain);
+    EXPECT_FALSE(picture({writeAudio("mono.wav", noise(1, 1000))}) == plain);
+
+    const std::string boosted = picture(setting({"Band3 Gain=6"}, {"--save-bank", file("bank.tlx")}));
+    EXPECT_FALSE(boosted == plain);
+    EXPECT_TRUE(fs::exists(file("bank.tlx")));
+
+    EXPECT_EQ(run({"snapshot", file("editor.png"), file("missing.wav")}).status, 1);
+    EXPECT_TRUE(bytesOf(file("editor.png")) == boosted);
+    EXPECT_THAT(run({"snapshot", file("no folder/editor.png")}).errors, HasSubstr("cannot write"));
+}
+
 } // namespace
 } // namespace tonalith::test

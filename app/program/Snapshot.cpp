@@ -1,0 +1,52 @@
+#include "app/program/Snapshot.h"
+
+#include "app/AudioLoop.h"
+#include "app/EditorWindow.h"
+#include "app/Failure.h"
+#include "app/OfflinePass.h"
+#include "app/PngFile.h"
+#include "app/devices/Devices.h"
+#include "platform/os/Files.h"
+
+namespace tonalith::app {
+namespace {
+
+/// A step is longer than the editor's frame period, even by a coarse clock, so each draws one frame.
+constexpr int kStepsPerSecond = 20;
+constexpr int kStepMilliseconds = 1000 / kStepsPerSecond;
+constexpr int kSteps = 2 * kStepsPerSecond;
+
+os::Surface pictureAfterPlaying(AudioLoop& loop, Instance& instance)
+{
+    const EditorWindow window(instance);
+    instance.prepareOfflinePass();
+
+    AudioBuffer audio(instance.channels(), loop.format().sampleRate / kStepsPerSecond + 1);
+    const int silentSteps = instance.latency() / audio.frames();
+    for (int step = 0; step < silentSteps + kSteps; ++step) {
+        loop.read(audio);
+        renderInBlocks(instance, audio, audio.frames(), audio.frames());
+        letTimePass(kStepMilliseconds);
+        os::dispatchMessages();
+    }
+    return os::windowPicture(window.handle());
+}
+
+} // namespace
+
+void snapshot(const SnapshotOptions& options)
+{
+    AudioLoop loop(options.input);
+    letTimePass(0);
+
+    const PlugInModule module;
+    Instance instance(module.type(TypeKind::offline, loop.format().channels), loop.format().sampleRate);
+    applySettings(options.settings, instance);
+
+    const std::string png = encodePng(pictureAfterPlaying(loop, instance));
+    saveBank(options.settings, instance);
+    if (const std::error_code error = os::replaceFile(options.output, png))
+        throw Failure("write", options.output, error.message());
+}
+
+} // namespace tonalith::app

@@ -48,9 +48,9 @@ class Screen final : public Device {
 public:
     explicit Screen(os::WindowHandle window)
         : window_(window),
-          size_(os::windowSize(window)),
+          picture_(os::windowSize(window)),
           real_(SDL_CreateWindow(os::windowTitle(window).c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, size_.width, size_.height, 0),
+                                 SDL_WINDOWPOS_CENTERED, picture_.width(), picture_.height(), 0),
                 SDL_DestroyWindow)
     {
         if (!real_ || !SDL_GetWindowSurface(real_.get()))
@@ -65,14 +65,14 @@ private:
             os::feedInput(window_, input);
         followSize();
         followPointer();
-        if (os::takePictureChange(window_) || events.exposed)
-            showPicture();
+        if (const std::optional<os::Rect> changed = os::takePictureChange(window_); changed || events.exposed)
+            show(events.exposed ? picture_.bounds() : *changed);
     }
 
     void followSize()
     {
-        if (const os::Size size = os::windowSize(window_); size != size_) {
-            size_ = size;
+        if (const os::Size size = os::windowSize(window_); size != picture_.size()) {
+            picture_ = os::Surface(size);
             SDL_SetWindowSize(real_.get(), size.width, size.height);
         }
     }
@@ -86,23 +86,30 @@ private:
         SDL_ShowCursor(os::isPointerVisible() ? SDL_ENABLE : SDL_DISABLE);
     }
 
-    void showPicture()
+    void show(os::Rect area)
     {
         SDL_Surface* shown = SDL_GetWindowSurface(real_.get());
         if (!shown)
             return;
         // A window manager may have forced another size on the real window.
-        const os::Surface picture = os::windowPicture(window_);
-        SDL_ConvertPixels(std::min(picture.width(), shown->w), std::min(picture.height(), shown->h),
-                          SDL_PIXELFORMAT_XRGB8888, picture.pixels().data(),
-                          picture.width() * static_cast<int>(sizeof(os::Pixel)), shown->format->format,
-                          shown->pixels, shown->pitch);
-        SDL_UpdateWindowSurface(real_.get());
+        area = intersection(intersection(area, picture_.bounds()), {0, 0, shown->w, shown->h});
+        if (area.empty())
+            return;
+
+        os::copyPicture(window_, area, picture_);
+        const int pitch = picture_.width() * static_cast<int>(sizeof(os::Pixel));
+        auto* target = static_cast<Uint8*>(shown->pixels) + area.top * shown->pitch +
+                       area.left * shown->format->BytesPerPixel;
+        SDL_ConvertPixels(area.width(), area.height(), SDL_PIXELFORMAT_XRGB8888,
+                          &picture_.row(area.top)[area.left], pitch, shown->format->format, target,
+                          shown->pitch);
+        const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
+        SDL_UpdateWindowSurfaceRects(real_.get(), &rect, 1);
     }
 
     Subsystem video_{SDL_INIT_VIDEO, "cannot open the display"};
     os::WindowHandle window_;
-    os::Size size_;
+    os::Surface picture_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> real_;
     EventReader reader_;
     os::Timer timer_{kTickMilliseconds, [this] { tick(); }};

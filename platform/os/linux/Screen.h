@@ -6,7 +6,7 @@
 #include <optional>
 
 // On Linux the windows are a tree in memory. A program puts a top-level window on a real screen by showing
-// its `windowPicture` and feeding it input, best from a `Timer`, which also runs while a file dialog is open.
+// its picture and feeding it input, best from a `Timer`, which also runs while a file dialog is open.
 // Everything here is for the window thread.
 
 namespace tonalith::os {
@@ -16,8 +16,11 @@ namespace tonalith::os {
 /// focus. `held` is filled in on the way. `mouseLeave`, `activate`, `deactivate` and `close` are taken too.
 void feedInput(WindowHandle topLevel, const Message& input);
 
-/// Whether the picture of `topLevel` has changed since this was last asked.
-bool takePictureChange(WindowHandle topLevel);
+/// Covers all that has changed in the picture of `topLevel` since this was last asked, if anything has.
+std::optional<Rect> takePictureChange(WindowHandle topLevel);
+
+/// Brings `area` of a copy of the window's picture up to date. The alphas mean nothing.
+void copyPicture(WindowHandle window, const Rect& area, Surface& copy);
 
 /// Where on the screen `placePointer` has put the pointer since this was last asked, for the real one to
 /// follow.

@@ -21,7 +21,7 @@ struct WindowState {
     Surface picture;
     Rect invalid = {};
     /// These two are kept for top-level windows.
-    bool pictureChanged = true;
+    Rect changed = {};
     bool takesInput = true;
 };
 
@@ -65,7 +65,7 @@ bool deliver(WindowHandle window, const Message& message);
 
 void routeInput(WindowHandle topLevel, Message input);
 
-void notePictureChange(WindowHandle window);
+void notePictureChange(WindowHandle window, const Rect& area);
 
 /// Delivers the outstanding paints of `window` and all inside it, or with null of every window.
 void updateTree(WindowHandle window);

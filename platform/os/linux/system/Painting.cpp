@@ -30,7 +30,7 @@ void paintBlack(WindowHandle window, const Rect& area)
 {
     if (WindowState* state = stateOf(window)) {
         copyArea(Surface(area.size()), area.origin(), state->picture, area);
-        notePictureChange(window);
+        notePictureChange(window, area);
     }
 }
 
@@ -78,7 +78,7 @@ void present(WindowHandle window, const Surface& surface, const Rect& area)
 {
     if (WindowState* state = stateOf(window)) {
         copyArea(surface, {}, state->picture, area);
-        notePictureChange(window);
+        notePictureChange(window, area);
     }
 }
 
@@ -87,23 +87,33 @@ Surface windowPicture(WindowHandle window)
     if (isWindow(window))
         updateTree(window);
     Surface picture(windowSize(window));
-    if (!picture.empty())
-        compose(window, {}, picture.bounds(), picture);
+    copyPicture(window, picture.bounds(), picture);
     for (Pixel& pixel : picture.pixels())
         pixel |= kOpaque;
     return picture;
 }
 
-void notePictureChange(WindowHandle window)
+void copyPicture(WindowHandle window, const Rect& area, Surface& copy)
 {
-    if (WindowState* root = stateOf(rootWindow(window)))
-        root->pictureChanged = true;
+    if (isWindow(window))
+        compose(window, {}, area, copy);
 }
 
-bool takePictureChange(WindowHandle topLevel)
+void notePictureChange(WindowHandle window, const Rect& area)
+{
+    const WindowHandle topLevel = rootWindow(window);
+    if (WindowState* state = stateOf(topLevel)) {
+        const Point origin = fromScreen(topLevel, toScreen(window, area.origin()));
+        state->changed = enclosure(state->changed, Rect::at(origin, area.size()));
+    }
+}
+
+std::optional<Rect> takePictureChange(WindowHandle topLevel)
 {
     WindowState* state = stateOf(topLevel);
-    return state && std::exchange(state->pictureChanged, false);
+    if (!state || state->changed.empty())
+        return std::nullopt;
+    return std::exchange(state->changed, {});
 }
 
 } // namespace tonalith::os

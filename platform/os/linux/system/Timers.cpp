@@ -113,11 +113,9 @@ int timerCount()
 
 int idleMilliseconds()
 {
-    // Nothing wakes the loop for what was posted or invalidated during its last round.
-    constexpr std::int64_t kLongestSleep = 10;
-    const std::int64_t time = now();
-    const std::int64_t untilTick = nextTimerTick().value_or(time + kLongestSleep) - time;
-    return static_cast<int>(std::clamp<std::int64_t>(untilTick, 0, kLongestSleep));
+    // Waking costs more than an idle tick does, so the timers share one beat, as they do on Windows.
+    constexpr int kBeat = 10;
+    return static_cast<int>(kBeat - now() % kBeat);
 }
 
 } // namespace tonalith::os

@@ -63,7 +63,7 @@ Window::~Window()
     const WindowHandle parent = parentWindow(handle_);
     const bool focusWasSet = keyboardFocus() != nullptr;
     destroyTree(handle_);
-    notePictureChange(parent);
+    notePictureChange(parent, Rect::at({}, windowSize(parent)));
     if (focusWasSet && !keyboardFocus())
         setKeyboardFocus(parent);
 }
@@ -121,6 +121,7 @@ void resizeWindow(WindowHandle window, Size size)
     if (!state)
         return;
     if (size != state->bounds.size()) {
+        notePictureChange(window, state->picture.bounds());
         state->bounds = Rect::at(state->bounds.origin(), size);
         state->picture = Surface(size);
         state->invalid = {};

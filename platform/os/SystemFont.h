@@ -8,10 +8,12 @@
 
 namespace tonalith::os {
 
-/// [window thread] Arial at 11 pixels to the em, or Liberation Sans, which has the same measures. Texts are
+/// [window thread] Arial, or Liberation Sans, which has the same measures. Texts are
 /// single lines of UTF-8. Making one opens the font, so keep it for as long as there is text to draw.
 class SystemFont {
 public:
+    static constexpr int kPixelsPerEm = 11;
+
     /// From the top of a line to its baseline, and to the top of the next line.
     static constexpr int kAscent = 11;
     static constexpr int kLineHeight = 14;

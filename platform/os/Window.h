@@ -84,6 +84,7 @@ Size windowSize(WindowHandle window);
 void resizeWindow(WindowHandle window, Size size);
 
 /// Hands a message to the window's handler at once. A paint is asked for with `invalidate` instead.
+/// Windows carries only Shift and Control with the mouse, and reads the other modifiers from the keyboard.
 void sendMessage(WindowHandle window, const Message& message);
 
 /// Leaves a message for the message loop to deliver.

@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPixelsPerEm = 11;
-
 /// Where the distributions put the font, below a data folder's "fonts".
 constexpr const char* kFontFolders[] = {"truetype/liberation",
                                         "truetype/liberation2",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/os/Input.h"
+#include "platform/os/HookChain.h"
 #include "platform/os/Surface.h"
 #include "platform/os/Window.h"
 
@@ -49,7 +49,7 @@ struct Desktop {
     int pointerHidings = 0;
     HeldButtons buttons;
     Modifiers modifiers;
-    std::vector<const MouseHook::Filter*> hooks;
+    HookChain hooks;
 };
 
 extern Desktop desktop;

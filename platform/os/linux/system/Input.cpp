@@ -34,16 +34,6 @@ void noteButton(const Message& input)
         desktop.buttons.right = down;
 }
 
-bool swallowedByHook(const Message& onScreen)
-{
-    // By index and by copy, because a filter may remove hooks, its own too.
-    for (std::size_t i = desktop.hooks.size(); i-- > 0;) {
-        if (i < desktop.hooks.size() && MouseHook::Filter(*desktop.hooks[i])(onScreen))
-            return true;
-    }
-    return false;
-}
-
 void routeMouse(Message input)
 {
     const Point onScreen = input.position;
@@ -54,7 +44,7 @@ void routeMouse(Message input)
 
     hover(windowAt(onScreen));
     const WindowHandle target = desktop.hovered;
-    if (!takesInput(target) || swallowedByHook(input))
+    if (!takesInput(target) || swallowedByHook(desktop.hooks, input))
         return;
     input.position = fromScreen(target, onScreen);
     sendMessage(target, input);

@@ -1,0 +1,77 @@
+#include "platform/os/windows/Native.h"
+#include "tests/support/BackEnd.h"
+#include "tests/support/Environment.h"
+#include "tests/support/windows/Imports.h"
+
+#include <commdlg.h>
+
+#include <utility>
+
+namespace tonalith::test {
+
+namespace fs = std::filesystem;
+using Purpose = os::FileDialogRequest::Purpose;
+
+namespace {
+
+/// The key that stands for the current user's whole registry.
+std::wstring privateKey;
+
+std::optional<fs::path> dialogAnswer;
+std::optional<os::FileDialogRequest> shownDialog;
+
+template <Purpose kPurpose>
+BOOL WINAPI answerDialog(OPENFILENAMEW* dialog)
+{
+    const fs::path folder = dialog->lpstrInitialDir;
+    shownDialog = {.purpose = kPurpose,
+                   .title = os::fromWide(dialog->lpstrTitle),
+                   .extension = os::fromWide(dialog->lpstrDefExt),
+                   .initialPath = *dialog->lpstrFile ? folder / dialog->lpstrFile : folder};
+    std::optional<fs::path> file = std::exchange(dialogAnswer, std::nullopt);
+    if (!file)
+        return FALSE;
+    if (kPurpose == Purpose::save && !file->has_extension())
+        file->replace_extension(dialog->lpstrDefExt);
+    lstrcpynW(dialog->lpstrFile, file->c_str(), dialog->nMaxFile);
+    return TRUE;
+}
+
+} // namespace
+
+void backend::enterWorld(const fs::path& world)
+{
+    fs::create_directory(world / "home");
+    SetEnvironmentVariableW(L"USERPROFILE", (world / "home").c_str());
+    SetEnvironmentVariableW(L"ProgramW6432", (world / "data").c_str());
+
+    privateKey = L"SOFTWARE\\" + world.filename().native();
+    HKEY key = nullptr;
+    if (RegCreateKeyW(HKEY_CURRENT_USER, privateKey.c_str(), &key) != ERROR_SUCCESS ||
+        RegOverridePredefKey(HKEY_CURRENT_USER, key) != ERROR_SUCCESS)
+        throw std::runtime_error("the test cannot have settings of its own");
+    RegCloseKey(key);
+
+    dialogAnswer.reset();
+    shownDialog.reset();
+    redirect(L"comdlg32", "GetOpenFileNameW", answerDialog<Purpose::open>);
+    redirect(L"comdlg32", "GetSaveFileNameW", answerDialog<Purpose::save>);
+}
+
+void backend::leaveWorld()
+{
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    RegDeleteTreeW(HKEY_CURRENT_USER, privateKey.c_str());
+}
+
+void chooseInFileDialog(const fs::path& file)
+{
+    dialogAnswer = file;
+}
+
+std::optional<os::FileDialogRequest> lastFileDialog()
+{
+    return shownDialog;
+}
+
+} // namespace tonalith::test

@@ -14,7 +14,7 @@ using Pixel = std::uint32_t;
 
 constexpr Pixel kOpaque = 0xff000000;
 
-/// A block of pixels that the system can draw text into and show: top row first, no gaps between the rows.
+/// A block of pixels that the system can show: top row first, no gaps between the rows.
 class Surface {
 public:
     static constexpr int kMaxSide = 16384;

@@ -8,12 +8,10 @@
 
 namespace tonalith::os {
 
-/// [window thread] Arial, or Liberation Sans, which has the same measures. Texts are
+/// [window thread] Arial at 11 pixels to the em, or Liberation Sans, which has the same measures. Texts are
 /// single lines of UTF-8. Making one opens the font, so keep it for as long as there is text to draw.
 class SystemFont {
 public:
-    static constexpr int kPixelsPerEm = 11;
-
     /// From the top of a line to its baseline, and to the top of the next line.
     static constexpr int kAscent = 11;
     static constexpr int kLineHeight = 14;
@@ -24,14 +22,13 @@ public:
 
     int textWidth(std::string_view text) const;
 
-    /// Draws anti-aliased text, inside `clip` only. The alpha of `colour` is ignored, and that of the pixels
-    /// under the text is lost.
+    /// Draws anti-aliased text, inside `clip` only. No alpha is read or changed.
     void drawText(Surface& surface, std::string_view text, Point topLeft, Pixel colour,
                   const Rect& clip) const;
 
 private:
-    class Face;
-    std::unique_ptr<Face> face_;
+    class Glyphs;
+    std::unique_ptr<Glyphs> glyphs_;
 };
 
 } // namespace tonalith::os

@@ -36,7 +36,8 @@ std::optional<fs::path> runFileDialog(const FileDialogRequest& request)
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = file.size();
     // The current folder is the host's.
-    dialog.Flags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    dialog.Flags = OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+                   (saving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
 
     if (!(saving ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog)))
         return std::nullopt;

@@ -59,7 +59,8 @@ std::error_code moveIntoPlace(const fs::path& file, const fs::path& target)
 {
     if (const std::error_code error = flushToDisk(file))
         return error;
-    return MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) ? std::error_code() : lastError();
+    return MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) ? std::error_code()
+                                                                                : lastError();
 }
 
 } // namespace tonalith::os

@@ -14,8 +14,9 @@ HHOOK systemHook = nullptr;
 
 bool swallowed(UINT id, const MOUSEHOOKSTRUCTEX& data)
 {
-    const std::optional<Message> message = decodeMessage(
-        nullptr, {id, MAKEWPARAM(heldMouseFlags(), HIWORD(data.mouseData)), MAKELPARAM(data.pt.x, data.pt.y)});
+    const std::optional<Message> message =
+        decodeMessage(nullptr, {id, MAKEWPARAM(heldMouseFlags(), HIWORD(data.mouseData)),
+                                MAKELPARAM(data.pt.x, data.pt.y)});
     return message && swallowedByHook(filters, *message);
 }
 

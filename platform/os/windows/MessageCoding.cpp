@@ -29,17 +29,20 @@ constexpr ButtonCodes kButtons[] = {
 };
 
 constexpr std::pair<Key, WPARAM> kKeys[] = {
-    {Key::enter, VK_RETURN}, {Key::escape, VK_ESCAPE}, {Key::tab, VK_TAB},     {Key::backspace, VK_BACK},
-    {Key::del, VK_DELETE},   {Key::left, VK_LEFT},     {Key::right, VK_RIGHT}, {Key::up, VK_UP},
-    {Key::down, VK_DOWN},    {Key::home, VK_HOME},     {Key::end, VK_END},     {Key::pageUp, VK_PRIOR},
+    {Key::enter, VK_RETURN},  {Key::escape, VK_ESCAPE}, {Key::tab, VK_TAB},     {Key::backspace, VK_BACK},
+    {Key::del, VK_DELETE},    {Key::left, VK_LEFT},     {Key::right, VK_RIGHT}, {Key::up, VK_UP},
+    {Key::down, VK_DOWN},     {Key::home, VK_HOME},     {Key::end, VK_END},     {Key::pageUp, VK_PRIOR},
     {Key::pageDown, VK_NEXT},
 };
 
 /// The messages that carry nothing, or only what is passed on unread.
 constexpr std::pair<MessageType, UINT> kPlainMessages[] = {
-    {MessageType::mouseLeave, WM_MOUSELEAVE}, {MessageType::captureLost, WM_CAPTURECHANGED},
-    {MessageType::focusGained, WM_SETFOCUS},  {MessageType::focusLost, WM_KILLFOCUS},
-    {MessageType::close, WM_CLOSE},           {MessageType::drawItem, WM_DRAWITEM},
+    {MessageType::mouseLeave, WM_MOUSELEAVE},
+    {MessageType::captureLost, WM_CAPTURECHANGED},
+    {MessageType::focusGained, WM_SETFOCUS},
+    {MessageType::focusLost, WM_KILLFOCUS},
+    {MessageType::close, WM_CLOSE},
+    {MessageType::drawItem, WM_DRAWITEM},
     {MessageType::measureItem, WM_MEASUREITEM},
 };
 
@@ -49,8 +52,8 @@ constexpr int kSurrogateBits = 10;
 
 WORD mouseFlags(HeldButtons held, Modifiers modifiers)
 {
-    return held.left * MK_LBUTTON | held.middle * MK_MBUTTON | held.right * MK_RBUTTON | modifiers.shift * MK_SHIFT |
-           modifiers.control * MK_CONTROL;
+    return held.left * MK_LBUTTON | held.middle * MK_MBUTTON | held.right * MK_RBUTTON |
+           modifiers.shift * MK_SHIFT | modifiers.control * MK_CONTROL;
 }
 
 Message decodeMouse(MessageType type, const NativeMessage& native)
@@ -112,7 +115,8 @@ std::optional<Message> decodeCharacter(char32_t unit)
 
 NativeMessage encodeMouse(UINT id, const Message& message, Point position, WORD highWord)
 {
-    return {id, MAKEWPARAM(mouseFlags(message.held, message.modifiers), highWord), MAKELPARAM(position.x, position.y)};
+    return {id, MAKEWPARAM(mouseFlags(message.held, message.modifiers), highWord),
+            MAKELPARAM(position.x, position.y)};
 }
 
 std::vector<NativeMessage> encodeButton(const Message& message)
@@ -121,7 +125,8 @@ std::vector<NativeMessage> encodeButton(const Message& message)
         if (codes.button != message.button)
             continue;
         const UINT press = message.doubleClick ? codes.doubleClick : codes.down;
-        return {encodeMouse(message.type == MessageType::mouseUp ? codes.up : press, message, message.position, codes.which)};
+        return {encodeMouse(message.type == MessageType::mouseUp ? codes.up : press, message,
+                            message.position, codes.which)};
     }
     return {};
 }
@@ -160,7 +165,8 @@ std::optional<Message> decodeMessage(HWND window, const NativeMessage& native)
     case WM_CHAR:
         return decodeCharacter(native.wParam);
     case WM_ACTIVATE:
-        return Message{.type = LOWORD(native.wParam) == WA_INACTIVE ? MessageType::deactivate : MessageType::activate};
+        return Message{.type = LOWORD(native.wParam) == WA_INACTIVE ? MessageType::deactivate
+                                                                    : MessageType::activate};
     }
     for (const auto& [type, id] : kPlainMessages) {
         if (id == native.id)
@@ -175,7 +181,8 @@ std::vector<NativeMessage> encodeMessage(HWND window, const Message& message)
     case MessageType::mouseMove:
         return {encodeMouse(WM_MOUSEMOVE, message, message.position, 0)};
     case MessageType::mouseWheel:
-        return {encodeMouse(WM_MOUSEWHEEL, message, toScreen(handleOf(window), message.position), message.wheelDelta)};
+        return {encodeMouse(WM_MOUSEWHEEL, message, toScreen(handleOf(window), message.position),
+                            message.wheelDelta)};
     case MessageType::mouseDown:
     case MessageType::mouseUp:
         return encodeButton(message);
@@ -200,7 +207,8 @@ std::vector<NativeMessage> encodeMessage(HWND window, const Message& message)
 
 WORD heldMouseFlags()
 {
-    const HeldButtons held{GetKeyState(VK_LBUTTON) < 0, GetKeyState(VK_MBUTTON) < 0, GetKeyState(VK_RBUTTON) < 0};
+    const HeldButtons held{GetKeyState(VK_LBUTTON) < 0, GetKeyState(VK_MBUTTON) < 0,
+                           GetKeyState(VK_RBUTTON) < 0};
     return mouseFlags(held, heldModifiers());
 }
 

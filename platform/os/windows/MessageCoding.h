@@ -15,8 +15,8 @@ struct NativeMessage {
     LPARAM lParam;
 };
 
-/// Nothing for a message that the interface does not know, and for a paint. With a null window, the position of
-/// a wheel turn stays on the screen.
+/// Nothing for a message that the interface does not know, and for a paint. With a null window, the position
+/// of a wheel turn stays on the screen.
 std::optional<Message> decodeMessage(HWND window, const NativeMessage& native);
 
 /// None for a paint, and two for a character that takes two UTF-16 units. Of the modifiers, only Shift and

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/os/Surface.h"
 #include "platform/os/Window.h"
 
 #include <windows.h>
@@ -46,25 +45,5 @@ inline Rect rectOf(const RECT& rect)
 {
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
-
-/// A device context that draws into a surface, or reads from it. The pixels are up to date once it is gone.
-class SurfaceContext {
-public:
-    explicit SurfaceContext(const Surface& surface) { SelectObject(context_, surface.nativeHandle()); }
-
-    ~SurfaceContext()
-    {
-        GdiFlush();
-        DeleteDC(context_);
-    }
-
-    SurfaceContext(const SurfaceContext&) = delete;
-    SurfaceContext& operator=(const SurfaceContext&) = delete;
-
-    operator HDC() const { return context_; }
-
-private:
-    HDC context_ = CreateCompatibleDC(nullptr);
-};
 
 } // namespace tonalith::os

@@ -1,8 +1,33 @@
+#include "platform/os/Surface.h"
 #include "platform/os/windows/Native.h"
 
 // To most of the system's calls a null window means the whole screen, so it is turned away first.
 
 namespace tonalith::os {
+
+namespace {
+
+/// A device context that draws into a surface, or reads from it. The pixels are up to date once it is gone.
+class SurfaceContext {
+public:
+    explicit SurfaceContext(const Surface& surface) { SelectObject(context_, surface.nativeHandle()); }
+
+    ~SurfaceContext()
+    {
+        GdiFlush();
+        DeleteDC(context_);
+    }
+
+    SurfaceContext(const SurfaceContext&) = delete;
+    SurfaceContext& operator=(const SurfaceContext&) = delete;
+
+    operator HDC() const { return context_; }
+
+private:
+    HDC context_ = CreateCompatibleDC(nullptr);
+};
+
+} // namespace
 
 Surface::Storage Surface::allocate(Size size)
 {
@@ -49,7 +74,8 @@ void present(WindowHandle window, const Surface& surface, const Rect& area)
     if (!isWindow(window) || part.empty())
         return;
     const HDC screen = GetDC(native(window));
-    BitBlt(screen, part.left, part.top, part.width(), part.height(), SurfaceContext(surface), part.left, part.top, SRCCOPY);
+    BitBlt(screen, part.left, part.top, part.width(), part.height(), SurfaceContext(surface), part.left,
+           part.top, SRCCOPY);
     ReleaseDC(native(window), screen);
 }
 

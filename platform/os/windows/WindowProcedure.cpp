@@ -1,5 +1,6 @@
 #include "platform/os/windows/WindowProcedure.h"
 
+#include "platform/os/Input.h"
 #include "platform/os/windows/MessageCoding.h"
 #include "platform/os/windows/Native.h"
 
@@ -23,7 +24,7 @@ bool deliver(HWND window, const Message& message)
     return handler && handler->onMessage(message);
 }
 
-/// The system reports a leave once for each request, and at once if the pointer is outside already.
+/// The system reports a leave once for each request.
 void askForLeave(HWND window)
 {
     TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window, 0};
@@ -60,7 +61,8 @@ std::optional<LRESULT> answer(HWND window, const NativeMessage& native)
         return 0;
     case WM_ERASEBKGND: // The paint that follows covers everything.
         return TRUE;
-    case WM_SYSCOMMAND: // Alt belongs to mouse gestures, so letting go of it must not enter the window's menu.
+    case WM_SYSCOMMAND: // Alt belongs to mouse gestures, so letting go of it must not enter the window's
+                        // menu.
         return native.wParam == SC_KEYMENU && native.lParam == 0 ? std::optional<LRESULT>(0) : std::nullopt;
     case WM_MOUSELEAVE:
         if (window == hovered && window != GetCapture())
@@ -68,9 +70,11 @@ std::optional<LRESULT> answer(HWND window, const NativeMessage& native)
         return 0;
     case WM_MOUSEMOVE:
         hover(window);
-        [[fallthrough]];
-    case WM_CAPTURECHANGED:
         askForLeave(window);
+        break;
+    case WM_CAPTURECHANGED: // A leave during the capture was dropped.
+        if (windowAt(pointerPosition()) != handleOf(window))
+            PostMessageW(window, WM_MOUSELEAVE, 0, 0);
         break;
     case WM_NCDESTROY:
         if (window == hovered)

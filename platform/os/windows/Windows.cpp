@@ -39,14 +39,15 @@ WindowClass::~WindowClass()
         UnregisterClassW(toWide(name_).c_str(), thisModule());
 }
 
-Window::Window(const WindowClass& windowClass, std::string_view title, WindowHandle parent, const Rect& bounds,
-               MessageHandler* handler)
+Window::Window(const WindowClass& windowClass, std::string_view title, WindowHandle parent,
+               const Rect& bounds, MessageHandler* handler)
 {
     const DWORD style = parent ? kChildStyle : kTopLevelStyle;
     RECT frame = native(bounds);
     AdjustWindowRect(&frame, style, FALSE);
-    const HWND window = CreateWindowW(toWide(windowClass.name()).c_str(), toWide(title).c_str(), style, frame.left, frame.top,
-                      rectOf(frame).width(), rectOf(frame).height(), native(parent), nullptr, thisModule(), nullptr);
+    const HWND window = CreateWindowW(toWide(windowClass.name()).c_str(), toWide(title).c_str(), style,
+                                      frame.left, frame.top, rectOf(frame).width(), rectOf(frame).height(),
+                                      native(parent), nullptr, thisModule(), nullptr);
     if (!window)
         throw std::system_error(lastError());
     handle_ = handleOf(window);
@@ -119,7 +120,8 @@ void resizeWindow(WindowHandle window, Size size)
         return;
     const Size old = windowSize(window);
     SetWindowPos(native(window), nullptr, 0, 0, rectOf(frame).width() + size.width - old.width,
-                 rectOf(frame).height() + size.height - old.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 rectOf(frame).height() + size.height - old.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     invalidate(window);
 }
 

@@ -107,7 +107,9 @@ void backend::setTime(std::int64_t milliseconds)
 std::optional<std::int64_t> backend::nextTimerTick()
 {
     const std::scoped_lock lock(timersMutex);
-    const auto earliest = std::min_element(timers.begin(), timers.end(), [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+    const auto earliest = std::min_element(timers.begin(), timers.end(), [](const auto& a, const auto& b) {
+        return a.second.due < b.second.due;
+    });
     return earliest == timers.end() ? std::nullopt : std::optional(earliest->second.due);
 }
 

@@ -39,7 +39,8 @@ void patchImports(HMODULE module)
         for (int i = 0; names[i]; ++i) {
             if (IMAGE_SNAP_BY_ORDINAL(names[i]))
                 continue;
-            const auto standIn = standIns().find(inImage<char>(module, names[i] + offsetof(IMAGE_IMPORT_BY_NAME, Name)));
+            const auto standIn =
+                standIns().find(inImage<char>(module, names[i] + offsetof(IMAGE_IMPORT_BY_NAME, Name)));
             if (standIn != standIns().end())
                 overwrite(slots[i], standIn->second);
         }

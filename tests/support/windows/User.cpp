@@ -48,8 +48,10 @@ void injectKey(WORD virtualKey, bool down, WORD unit = 0)
 
 void hold(os::Modifiers modifiers)
 {
-    const std::pair<WORD, bool> keys[] = {{VK_LSHIFT, modifiers.shift}, {VK_LCONTROL, modifiers.control},
-                                          {VK_LMENU, modifiers.alt}, {VK_LWIN, modifiers.system}};
+    const std::pair<WORD, bool> keys[] = {{VK_LSHIFT, modifiers.shift},
+                                          {VK_LCONTROL, modifiers.control},
+                                          {VK_LMENU, modifiers.alt},
+                                          {VK_LWIN, modifiers.system}};
     for (const auto& [key, down] : keys) {
         if (down != (GetAsyncKeyState(key) < 0))
             injectKey(key, down);
@@ -102,7 +104,8 @@ void backend::claimScreen()
         return;
 
     // Connecting to the screen is slow, and needs no turn. The turn lasts until the process ends.
-    DestroyWindow(CreateWindowW(L"static", nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    DestroyWindow(
+        CreateWindowW(L"static", nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
     WaitForSingleObject(CreateMutexW(nullptr, FALSE, L"TonalithTestScreen"), INFINITE);
 
     // The process before may have ended in the middle of a gesture.

@@ -1,6 +1,4 @@
-#include "platform/os/SystemFont.h"
-
-#include "platform/os/Text.h"
+#include "platform/os/FontFace.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -8,9 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <sstream>
-#include <vector>
 
 namespace tonalith::os {
 
@@ -41,60 +37,20 @@ fs::path findFontFile()
     return {};
 }
 
-struct Glyph {
-    /// Relative to the pen on the baseline.
-    Rect box;
-    int advance = 0;
-    std::vector<std::uint8_t> coverage;
-};
-
-Pixel blend(Pixel under, Pixel colour, unsigned coverage)
-{
-    Pixel mixed = under & kOpaque;
-    for (int shift : {0, 8, 16}) {
-        const unsigned sum = (colour >> shift & 0xff) * coverage + (under >> shift & 0xff) * (255 - coverage);
-        mixed |= (sum + 127) / 255 << shift;
-    }
-    return mixed;
-}
-
-void drawGlyph(Surface& surface, const Glyph& glyph, Point pen, Pixel colour, const Rect& clip)
-{
-    const Rect box = Rect::at(pen + glyph.box.origin(), glyph.box.size());
-    const Rect visible = intersection(box, clip);
-    for (int y = visible.top; y < visible.bottom; ++y) {
-        for (int x = visible.left; x < visible.right; ++x) {
-            Pixel& pixel = surface.row(y)[x];
-            pixel = blend(pixel, colour, glyph.coverage[(y - box.top) * box.width() + x - box.left]);
-        }
-    }
-}
-
-} // namespace
-
-class SystemFont::Face {
+class FreeTypeFace final : public FontFace {
 public:
-    Face()
+    explicit FreeTypeFace(int pixelsPerEm)
     {
         if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, findFontFile().c_str(), 0, &face_) != 0)
             std::fputs("Tonalith: the font Liberation Sans is not installed, so some texts stay blank\n",
                        stderr);
         else
-            FT_Set_Pixel_Sizes(face_, 0, kPixelsPerEm);
+            FT_Set_Pixel_Sizes(face_, 0, pixelsPerEm);
     }
 
-    ~Face() { FT_Done_FreeType(library_); }
+    ~FreeTypeFace() override { FT_Done_FreeType(library_); }
 
-    const Glyph& glyph(char32_t character)
-    {
-        const auto [entry, isNew] = glyphs_.try_emplace(character);
-        if (isNew)
-            entry->second = render(character);
-        return entry->second;
-    }
-
-private:
-    Glyph render(char32_t character)
+    Glyph render(char32_t character) override
     {
         if (!face_ || FT_Load_Char(face_, character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != 0)
             return {};
@@ -112,33 +68,17 @@ private:
         return made;
     }
 
+private:
     FT_Library library_ = nullptr;
     /// Owned by the library.
     FT_Face face_ = nullptr;
-    std::map<char32_t, Glyph> glyphs_;
 };
 
-SystemFont::SystemFont() : face_(std::make_unique<Face>()) {}
-SystemFont::~SystemFont() = default;
+} // namespace
 
-int SystemFont::textWidth(std::string_view text) const
+std::unique_ptr<FontFace> FontFace::open(int pixelsPerEm)
 {
-    int width = 0;
-    for (char32_t character : decodeUtf8(text))
-        width += face_->glyph(character).advance;
-    return width;
-}
-
-void SystemFont::drawText(Surface& surface, std::string_view text, Point topLeft, Pixel colour,
-                          const Rect& clip) const
-{
-    const Rect visible = intersection(clip, surface.bounds());
-    Point pen = topLeft + Point{0, kAscent};
-    for (char32_t character : decodeUtf8(text)) {
-        const Glyph& glyph = face_->glyph(character);
-        drawGlyph(surface, glyph, pen, colour, visible);
-        pen.x += glyph.advance;
-    }
+    return std::make_unique<FreeTypeFace>(pixelsPerEm);
 }
 
 } // namespace tonalith::os

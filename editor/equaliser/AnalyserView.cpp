@@ -63,12 +63,12 @@ void AnalyserView::drawAnalyser(CDIB& canvas, const BitmapFont& font, const Leve
     const Display display = kAnalyserDisplay[kOptionAnalyserDisplay.indexIn(flags)];
     const std::array colours{unpack(kPackedWhite), kSecondColour[kOptionAnalyserColour.indexIn(flags)]};
 
-    drawScale(canvas, font, levels);
     for (int channel = 0; display.filled && channel < kChannelCount; ++channel)
         fillSpectrum(canvas, columns_[channel], colours[channel],
                      kAnalyserOpacity[kOptionAnalyserOpacity.indexIn(flags)]);
     for (int channel = 0; display.outlined && channel < kChannelCount; ++channel)
         outlineSpectrum(canvas, columns_[channel], colours[channel]);
+    drawScale(canvas, font, levels);
 }
 
 void AnalyserView::drawScale(CDIB& canvas, const BitmapFont& font, const LevelAxis& levels) const

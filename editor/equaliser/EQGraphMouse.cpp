@@ -153,7 +153,8 @@ void EQGraph::openGestures(ParameterPair parameters)
 
     openGestures_ = parameters;
     frame->setFocusView(this);
-    for (const int& parameter : openGestures_) {
+    // The member, because a release that arrives meanwhile empties it.
+    for (const int parameter : openGestures_) {
         if (parameter != kNoParameter)
             frame->beginEdit(parameter);
     }

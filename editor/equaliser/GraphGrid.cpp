@@ -38,18 +38,19 @@ std::string frequencyLabel(double hz)
     return hz < 1000 ? formatFixed(hz, 0) : formatFixed(hz / 1000, 0) + 'k';
 }
 
+/// From the right, so that where two labels would run together, 1k is kept and 800 is left out.
 void drawFrequencyLabels(CDIB& canvas, const BitmapFont& font, const std::vector<FrequencyLine>& lines)
 {
     const int top = canvas.getHeight() - kTextHeight - kNearMargin;
-    int freeFrom = 0;
-    for (const FrequencyLine& line : lines) {
-        const int width = font.textWidth(line.label);
-        const int centred = static_cast<int>(line.x) - (width - 1) / 2;
+    int takenFrom = canvas.getWidth();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        const int width = font.textWidth(line->label);
+        const int centred = static_cast<int>(line->x) - (width - 1) / 2;
         const int left = std::min(std::max(centred, kNearMargin), canvas.getWidth() - width - kRightMargin);
-        if (width == 0 || left < freeFrom)
-            continue;
-        font.drawText(canvas, kPackedWhite, line.label, left, top);
-        freeFrom = left + width;
+        if (width > 0 && left + width < takenFrom) {
+            font.drawText(canvas, kPackedWhite, line->label, left, top);
+            takenFrom = left;
+        }
     }
 }
 
@@ -92,7 +93,7 @@ std::vector<FrequencyLine> frequencyLines(const FrequencyAxis& axis, GraphFlags 
 
 std::vector<LevelLabel> levelLabels(const LevelAxis& levels)
 {
-    constexpr double kLeastSpacing = 13;
+    constexpr double kLeastSpacing = 15;
     const int last = levels.gridLineCount() - 1;
     const int stride = static_cast<int>(std::ceil(kLeastSpacing * last / std::max(levels.height, 1)));
 

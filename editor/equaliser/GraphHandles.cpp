@@ -23,12 +23,13 @@ Rgb dimmed(Rgb colour)
     return {dim(colour.red), dim(colour.green), dim(colour.blue)};
 }
 
+/// In whole rows of pixels, since spans that share a row would leave stripes. The ring covers its edge.
 void drawDisc(CDIB& canvas, const Handle& centre, int radius, Rgb colour, double opacity)
 {
-    for (int rise = 0; rise < radius; ++rise) {
-        const double halfChord = std::sqrt(radius * radius - rise * rise);
-        for (const double y : {centre.y + rise, centre.y - rise})
-            drawHSpanAA(canvas, centre.x - halfChord, centre.x + halfChord, y, 1, colour, opacity);
+    for (int row = -radius; row < radius; ++row) {
+        const double y = std::round(centre.y) + row + 0.5;
+        const double halfChord = std::sqrt(radius * radius - (y - centre.y) * (y - centre.y));
+        drawHSpanAA(canvas, centre.x - halfChord, centre.x + halfChord, y, 1, colour, opacity);
     }
 }
 

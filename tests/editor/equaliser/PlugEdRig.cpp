@@ -8,11 +8,16 @@
 namespace tonalith::test {
 
 PlugEdRig::PlugEdRig()
-    : core({},
-           [](Plug& owner) {
-               settingsStore().loadSettingsValues(); // The store outlives a test, but its settings do not.
-               return createPlugEd(owner);
-           }),
+    : core(
+          [this](AEffect&, HostOpcode opcode, int index, std::intptr_t, float) {
+              if (opcode == audioMasterBeginEdit || opcode == audioMasterEndEdit)
+                  hostGestures.emplace_back(opcode, index);
+              return 0;
+          },
+          [](Plug& owner) {
+              settingsStore().loadSettingsValues(); // The store outlives a test, but its settings do not.
+              return createPlugEd(owner);
+          }),
       editor(dynamic_cast<PlugEd&>(*core.getEditor()))
 {
     editor.open(handle());

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tonalith::test {
 
@@ -51,6 +53,10 @@ protected:
     // In the unit that the user sees.
     void set(int index, float natural) { core.setParameter(index, core.toNormalised(index, natural)); }
     float shown(int index) const { return core.toNatural(index, core.getParameter(index)); }
+
+    /// Every begin and end of an edit that the host has heard, with its parameter.
+    using Gesture = std::pair<HostOpcode, int>;
+    std::vector<Gesture> hostGestures;
 
     Plug core;
     PlugEd& editor;

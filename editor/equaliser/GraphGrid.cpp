@@ -39,16 +39,17 @@ std::string frequencyLabel(double hz)
 }
 
 /// From the right, so that where two labels would run together, 1k is kept and 800 is left out.
-void drawFrequencyLabels(CDIB& canvas, const BitmapFont& font, const std::vector<FrequencyLine>& lines)
+void drawFrequencyLabels(CDIB& canvas, const BitmapFont& font, std::vector<FrequencyLine> lines)
 {
     const int top = canvas.getHeight() - kTextHeight - kNearMargin;
     int takenFrom = canvas.getWidth();
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        const int width = font.textWidth(line->label);
-        const int centred = static_cast<int>(line->x) - (width - 1) / 2;
+    std::reverse(lines.begin(), lines.end());
+    for (const FrequencyLine& line : lines) {
+        const int width = font.textWidth(line.label);
+        const int centred = static_cast<int>(line.x) - (width - 1) / 2;
         const int left = std::min(std::max(centred, kNearMargin), canvas.getWidth() - width - kRightMargin);
         if (width > 0 && left + width < takenFrom) {
-            font.drawText(canvas, kPackedWhite, line->label, left, top);
+            font.drawText(canvas, kPackedWhite, line.label, left, top);
             takenFrom = left;
         }
     }

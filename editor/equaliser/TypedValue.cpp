@@ -25,6 +25,11 @@ float toFiniteFloat(double value)
     return static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
+bool isLetter(char character)
+{
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
 /// Takes `character` off the front of the text, if it is there.
 bool take(std::string_view& text, char character)
 {
@@ -82,7 +87,7 @@ std::optional<float> readTypedNote(std::string_view text)
 
     const int semitones = kSemitonesAboveA[letter] + (take(text, '#') ? 1 : 0);
     const int octaveSign = takeSign(text);
-    if (text.empty())
+    if (text.empty() || isLetter(text.front()))
         return std::nullopt;
     const int octaves = octaveSign * takeDigits(text) - kTuningOctave - (letter >= kLetterC ? 1 : 0);
     const int cents = takeCents(text);

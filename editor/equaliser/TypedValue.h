@@ -12,7 +12,7 @@ namespace tonalith {
 std::optional<float> readTypedNumber(std::string_view text);
 
 /// The frequency in hertz of the first note in the text: a letter, a '#' perhaps, an octave and perhaps
-/// cents, as in "a4", "C#-1" or "A#3-50".
+/// cents, as in "a4", "C#-1" or "A#3-50". A letter inside a word is none.
 std::optional<float> readTypedNote(std::string_view text);
 
 } // namespace tonalith

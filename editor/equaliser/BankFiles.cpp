@@ -20,7 +20,7 @@ std::optional<fs::path> runFileSelector(CFrame& frame, VstFileCommand command, c
     const std::shared_ptr<CFrame> keepAlive = frame.shared_from_this();
     const std::optional<fs::path> file =
         CFileSelector(&frame).run({command, title, kBankFileType, initialPath});
-    return frame.getEditor() != nullptr ? file : std::nullopt;
+    return frame.isClosed() ? std::nullopt : file;
 }
 
 void showFailure(CFrame& frame, const std::string& action, const fs::path& file, const std::string& reason)

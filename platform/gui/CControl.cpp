@@ -18,6 +18,13 @@ float bounded(float value)
     return value > 0 ? std::min(value, 1.0F) : 0;
 }
 
+/// A control outlives its closed frame until the event in progress ends, but its listener need not.
+CControlListener* listenerOf(const CControl& control)
+{
+    const CFrame* frame = control.getFrame();
+    return frame != nullptr && frame->isClosed() ? nullptr : control.getListener();
+}
+
 } // namespace
 
 CControl::CControl(const CRect& size, CControlListener* listener, std::int32_t tag, SharedBitmap background)
@@ -39,7 +46,7 @@ float CControl::getBoundedValue() const
 
 void CControl::reportValue()
 {
-    if (CControlListener* listener = getListener())
+    if (CControlListener* listener = listenerOf(*this))
         listener->valueChanged(*this);
 }
 
@@ -91,7 +98,7 @@ void CControl::beginEdit()
         return;
     editTag_ = getTag();
     CView::takeFocus();
-    if (CControlListener* listener = getListener())
+    if (CControlListener* listener = listenerOf(*this))
         listener->controlBeginEdit(*this);
     if (CFrame* frame = getFrame())
         frame->beginEdit(editTag_);
@@ -103,7 +110,7 @@ void CControl::endEdit()
         return;
     if (CFrame* frame = getFrame())
         frame->endEdit(editTag_);
-    if (CControlListener* listener = getListener())
+    if (CControlListener* listener = listenerOf(*this))
         listener->controlEndEdit(*this);
     releaseFocus();
 }

@@ -66,6 +66,7 @@ void CFrame::close()
     removeAll();
     endOpenEdits();
     closeOverlay();
+    closed_ = true;
     editor_ = nullptr;
     window_.reset();
 }

@@ -37,6 +37,9 @@ public:
     /// Removes the views, ends the open gestures, forgets the editor and destroys the window.
     virtual void close();
 
+    /// From then on its controls call no listener, which may be gone before they are.
+    bool isClosed() const { return closed_; }
+
     /// Null once closed.
     os::WindowHandle getWindow() const { return window_ ? window_->handle() : nullptr; }
     VSTGUIEditorInterface* getEditor() const { return editor_; }
@@ -137,6 +140,7 @@ private:
     os::Surface picture_;
     DirtyRegion dirtyRegion_;
     bool redrawing_ = false;
+    bool closed_ = false;
 
     InputRouter input_{*this};
     CView* focusView_ = nullptr;

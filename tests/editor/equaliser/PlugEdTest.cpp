@@ -318,5 +318,41 @@ TEST_F(PlugEdTest, ABankThatCannotBeSavedOrLoadedSaysSoAndChangesNothing)
     EXPECT_EQ(lastFileDialog()->initialPath, os::expandHome("~/Desktop/Tonalith bank.tlx"));
 }
 
+TEST(PlugEdLife, TheHostMayDestroyTheCoreBehindAFileDialog)
+{
+    /// Has the message loop destroy the core, as soon as one runs.
+    struct Host final : os::MessageHandler {
+        bool onMessage(const os::Message& message) override
+        {
+            if (message.type == os::MessageType::close)
+                core.reset();
+            return false;
+        }
+
+        os::WindowClass windowClass{"Host"};
+        os::Window window{windowClass, "Host", nullptr, {}, this};
+        std::unique_ptr<Plug> core;
+    } host;
+
+    int openGestures = 0;
+    const auto callback = [&](AEffect&, HostOpcode opcode, int, std::intptr_t, float) {
+        if (opcode == audioMasterBeginEdit) {
+            ++openGestures;
+            os::postMessage(host.window.handle(), {.type = os::MessageType::close});
+        }
+        openGestures -= opcode == audioMasterEndEdit ? 1 : 0;
+        return 0;
+    };
+    TestWindow user;
+    host.core = std::make_unique<Plug>(callback, createPlugEd);
+    host.core->getEditor()->open(user.handle());
+
+    constexpr Point kSaveButton{618, 408};
+    chooseInFileDialog(scratchFolder() / "bank.tlx");
+    user.click(kSaveButton);
+    EXPECT_EQ(host.core, nullptr);
+    EXPECT_EQ(openGestures, 0);
+}
+
 } // namespace
 } // namespace tonalith::test

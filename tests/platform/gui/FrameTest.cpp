@@ -201,16 +201,20 @@ TEST_F(Frame, AnInterruptedDragEndsItsGestureOnce)
 
 TEST_F(Frame, AListenerMayRemoveTheViewsOrCloseTheFrame)
 {
-    const std::function<void()> reactions[] = {[&] { frame->removeAll(); }, [&] { closeFrame(); }};
-    for (const auto& react : reactions) {
+    // The listener of a closed frame may be gone by the time of the release.
+    const std::pair<std::function<void()>, std::vector<std::string>> reactions[] = {
+        {[&] { frame->removeAll(); }, {"begin 7", "7=1", "7=0", "end 7"}},
+        {[&] { closeFrame(); }, {"begin 7", "7=1", "end 7"}},
+    };
+    for (const auto& reaction : reactions) {
         add<CKickButton>({0, 0, 30, 30}, this, 7, nullptr);
         onValue = [&](CControl& button) {
             if (button.getValue() == 1)
-                react();
+                reaction.first();
             EXPECT_NE(button.getFrame(), nullptr);
         };
         user.press({10, 10});
-        EXPECT_THAT(heard(), testing::UnorderedElementsAre("begin 7", "7=1", "7=0", "end 7"));
+        EXPECT_THAT(heard(), testing::UnorderedElementsAreArray(reaction.second));
         EXPECT_EQ(os::mouseCapture(), nullptr);
         user.release({10, 10});
         EXPECT_THAT(heard(), IsEmpty());

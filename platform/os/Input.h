@@ -12,7 +12,7 @@ namespace tonalith::os {
 /// On the screen.
 Point pointerPosition();
 
-/// Moves the pointer on the screen. A `mouseMove` follows, as if the user had done it.
+/// Moves the pointer on the screen. If that is a change, a `mouseMove` follows, as if the user had done it.
 void placePointer(Point onScreen);
 
 /// Hides the pointer for as long as any such object lives.

@@ -12,6 +12,8 @@ namespace {
 
 /// The window that is owed a `mouseLeave`.
 HWND hovered = nullptr;
+/// The last move or release in it.
+std::optional<Message> lastSeen;
 
 MessageHandler* handlerOf(HWND window)
 {
@@ -34,8 +36,21 @@ void askForLeave(HWND window)
 void hover(HWND window)
 {
     const HWND left = std::exchange(hovered, window);
-    if (left && left != window)
-        deliver(left, {.type = MessageType::mouseLeave});
+    if (left == window)
+        return;
+    lastSeen.reset();
+    deliver(left, {.type = MessageType::mouseLeave});
+}
+
+/// The system makes up a move whenever the capture or the windows change. A menu would take it for the
+/// user's.
+bool isMadeUpMove(const Message& message)
+{
+    if (message.type != MessageType::mouseMove && message.type != MessageType::mouseUp)
+        return false;
+    const std::optional<Message> before = std::exchange(lastSeen, message);
+    return message.type == MessageType::mouseMove && before && before->position == message.position &&
+           before->held == message.held && before->modifiers == message.modifiers;
 }
 
 void paint(HWND window)
@@ -83,7 +98,7 @@ std::optional<LRESULT> answer(HWND window, const NativeMessage& native)
     }
 
     const std::optional<Message> message = decodeMessage(window, native);
-    if (!message || (!deliver(window, *message) && native.id != WM_CLOSE))
+    if (!message || isMadeUpMove(*message) || (!deliver(window, *message) && native.id != WM_CLOSE))
         return std::nullopt;
     return native.id == WM_DRAWITEM || native.id == WM_MEASUREITEM;
 }

@@ -133,10 +133,10 @@ Point pointerPosition()
 
 void placePointer(Point onScreen)
 {
-    desktop.pointer = onScreen;
     desktop.pointerPlacement = onScreen;
-    feedInput(nullptr,
-              {.type = MessageType::mouseMove, .position = onScreen, .modifiers = desktop.modifiers});
+    if (std::exchange(desktop.pointer, onScreen) != onScreen)
+        feedInput(nullptr,
+                  {.type = MessageType::mouseMove, .position = onScreen, .modifiers = desktop.modifiers});
 }
 
 std::optional<Point> takePointerPlacement()

@@ -17,12 +17,12 @@ void destroyTree(WindowHandle window)
 
 WindowHandle innermostAt(WindowHandle parent, Point inParent)
 {
-    for (auto entry = desktop.windows.rbegin(); entry != desktop.windows.rend(); ++entry) {
-        const WindowState& state = entry->second;
+    WindowHandle front = nullptr;
+    for (const auto& [window, state] : desktop.windows) {
         if (state.parent == parent && state.bounds.contains(inParent))
-            return innermostAt(entry->first, inParent - state.bounds.origin());
+            front = window;
     }
-    return parent;
+    return front ? innermostAt(front, inParent - stateOf(front)->bounds.origin()) : parent;
 }
 
 } // namespace

@@ -23,13 +23,16 @@ os::Surface pictureAfterPlaying(AudioLoop& loop, Instance& instance)
 
     AudioBuffer audio(instance.channels(), loop.format().sampleRate / kStepsPerSecond + 1);
     const int silentSteps = instance.latency() / audio.frames();
+    os::Surface picture;
     for (int step = 0; step < silentSteps + kSteps; ++step) {
         loop.read(audio);
         renderInBlocks(instance, audio, audio.frames(), audio.frames());
         letTimePass(kStepMilliseconds);
-        os::dispatchMessages();
+        // The message loop would fit in a second frame whenever the first is slow.
+        check(instance.call(&PlugInCalls::idle));
+        picture = os::windowPicture(window.handle());
     }
-    return os::windowPicture(window.handle());
+    return picture;
 }
 
 } // namespace

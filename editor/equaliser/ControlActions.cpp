@@ -4,9 +4,9 @@
 #include "core/Plug.h"
 #include "editor/equaliser/BankFiles.h"
 #include "editor/equaliser/CEQSlider.h"
-#include "editor/equaliser/EQGraph.h"
 #include "editor/equaliser/ParameterEdits.h"
 #include "editor/equaliser/PlugEd.h"
+#include "editor/equaliser/graph/EQGraph.h"
 #include "platform/gui/Buttons.h"
 
 namespace tonalith {

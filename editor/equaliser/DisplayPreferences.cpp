@@ -2,8 +2,8 @@
 
 #include "core/SettingsStore.h"
 #include "editor/equaliser/CEQSlider.h"
-#include "editor/equaliser/EQGraph.h"
-#include "editor/equaliser/nVU.h"
+#include "editor/equaliser/graph/EQGraph.h"
+#include "editor/equaliser/meter/nVU.h"
 #include "editor/framework/VGEditor.h"
 
 #include <array>

@@ -3,9 +3,9 @@
 #include "editor/equaliser/CEQKnob.h"
 #include "editor/equaliser/CEQSlider.h"
 #include "editor/equaliser/CPresetMenu.h"
-#include "editor/equaliser/EQGraph.h"
 #include "editor/equaliser/SetupWindow.h"
-#include "editor/equaliser/nVU.h"
+#include "editor/equaliser/graph/EQGraph.h"
+#include "editor/equaliser/meter/nVU.h"
 #include "editor/framework/BitmapCache.h"
 
 namespace tonalith {

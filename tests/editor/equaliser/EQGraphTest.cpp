@@ -1,6 +1,6 @@
-#include "editor/equaliser/EQGraph.h"
+#include "editor/equaliser/graph/EQGraph.h"
 #include "core/SettingsStore.h"
-#include "editor/equaliser/GraphReadouts.h"
+#include "editor/equaliser/graph/GraphReadouts.h"
 #include "platform/os/Input.h"
 #include "tests/editor/equaliser/PlugEdRig.h"
 #include "tests/support/RandomSignal.h"

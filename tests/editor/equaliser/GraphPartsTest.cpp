@@ -1,8 +1,8 @@
-#include "editor/equaliser/GraphGrid.h"
-#include "editor/equaliser/GraphHandles.h"
-#include "editor/equaliser/ResponseCurves.h"
-#include "editor/equaliser/Spectrum.h"
-#include "editor/equaliser/ZoomBar.h"
+#include "editor/equaliser/graph/GraphGrid.h"
+#include "editor/equaliser/graph/GraphHandles.h"
+#include "editor/equaliser/graph/ResponseCurves.h"
+#include "editor/equaliser/graph/Spectrum.h"
+#include "editor/equaliser/graph/ZoomBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/equaliser/nVU.h"
+#include "editor/equaliser/meter/nVU.h"
 #include "platform/gui/CDrawContext.h"
 #include "tests/support/Environment.h"
 

@@ -1,6 +1,6 @@
 #include "editor/equaliser/CEQKnob.h"
 #include "editor/equaliser/CEQSlider.h"
-#include "editor/equaliser/EQGraph.h"
+#include "editor/equaliser/graph/EQGraph.h"
 #include "editor/framework/Pages.h"
 #include "platform/os/Input.h"
 #include "tests/editor/equaliser/PlugEdRig.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/equaliser/GraphFlags.h"
-#include "editor/equaliser/LevelAxis.h"
-#include "editor/equaliser/Spectrum.h"
+#include "editor/equaliser/graph/GraphFlags.h"
+#include "editor/equaliser/graph/LevelAxis.h"
+#include "editor/equaliser/graph/Spectrum.h"
 #include "editor/framework/BitmapFont.h"
 
 #include <array>

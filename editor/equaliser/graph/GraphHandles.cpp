@@ -1,4 +1,4 @@
-#include "editor/equaliser/GraphHandles.h"
+#include "editor/equaliser/graph/GraphHandles.h"
 
 #include "editor/framework/Drawing.h"
 

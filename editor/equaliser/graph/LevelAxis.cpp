@@ -1,4 +1,4 @@
-#include "editor/equaliser/LevelAxis.h"
+#include "editor/equaliser/graph/LevelAxis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "editor/equaliser/GraphBands.h"
+#include "editor/equaliser/graph/GraphBands.h"
 
 #include "core/Plug.h"
 #include "dsp/EQ.h"

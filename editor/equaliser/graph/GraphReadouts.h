@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/equaliser/AnalyserView.h"
-#include "editor/equaliser/ResponseCurves.h"
+#include "editor/equaliser/graph/AnalyserView.h"
+#include "editor/equaliser/graph/ResponseCurves.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "editor/equaliser/ZoomBar.h"
+#include "editor/equaliser/graph/ZoomBar.h"
 
 #include "editor/framework/Drawing.h"
 

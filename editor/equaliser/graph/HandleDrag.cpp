@@ -1,4 +1,4 @@
-#include "editor/equaliser/HandleDrag.h"
+#include "editor/equaliser/graph/HandleDrag.h"
 
 #include "core/Plug.h"
 

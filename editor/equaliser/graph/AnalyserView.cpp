@@ -1,8 +1,8 @@
-#include "editor/equaliser/AnalyserView.h"
+#include "editor/equaliser/graph/AnalyserView.h"
 
 #include "core/Plug.h"
-#include "editor/equaliser/GraphGrid.h"
 #include "editor/equaliser/ScaleLabel.h"
+#include "editor/equaliser/graph/GraphGrid.h"
 #include "editor/framework/Drawing.h"
 
 namespace tonalith {

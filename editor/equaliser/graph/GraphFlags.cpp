@@ -1,4 +1,4 @@
-#include "editor/equaliser/GraphFlags.h"
+#include "editor/equaliser/graph/GraphFlags.h"
 
 #include "core/SettingsStore.h"
 

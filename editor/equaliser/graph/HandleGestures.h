@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Tags.h"
-#include "editor/equaliser/GraphBands.h"
+#include "editor/equaliser/graph/GraphBands.h"
 
 namespace tonalith {
 

@@ -1,4 +1,4 @@
-#include "editor/equaliser/FrequencyAxis.h"
+#include "editor/equaliser/graph/FrequencyAxis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "editor/equaliser/Spectrum.h"
+#include "editor/equaliser/graph/Spectrum.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "dsp/Fft.h"
 #include "dsp/KaiserWindow.h"
-#include "editor/equaliser/FrequencyAxis.h"
+#include "editor/equaliser/graph/FrequencyAxis.h"
 
 #include <span>
 #include <vector>

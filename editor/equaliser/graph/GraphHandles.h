@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/equaliser/FrequencyAxis.h"
-#include "editor/equaliser/LevelAxis.h"
+#include "editor/equaliser/graph/FrequencyAxis.h"
+#include "editor/equaliser/graph/LevelAxis.h"
 #include "editor/framework/CDIB.h"
 
 namespace tonalith {

@@ -1,4 +1,4 @@
-#include "editor/equaliser/GraphGrid.h"
+#include "editor/equaliser/graph/GraphGrid.h"
 
 #include "editor/equaliser/ScaleLabel.h"
 #include "editor/framework/Drawing.h"

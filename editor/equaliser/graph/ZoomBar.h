@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/equaliser/FrequencyAxis.h"
+#include "editor/equaliser/graph/FrequencyAxis.h"
 #include "editor/framework/CDIB.h"
 
 #include <optional>

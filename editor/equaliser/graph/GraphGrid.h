@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editor/equaliser/FrequencyAxis.h"
-#include "editor/equaliser/GraphFlags.h"
-#include "editor/equaliser/LevelAxis.h"
+#include "editor/equaliser/graph/FrequencyAxis.h"
+#include "editor/equaliser/graph/GraphFlags.h"
+#include "editor/equaliser/graph/LevelAxis.h"
 #include "editor/framework/BitmapFont.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/equaliser/GraphBands.h"
+#include "editor/equaliser/graph/GraphBands.h"
 
 namespace tonalith {
 

@@ -1,4 +1,4 @@
-#include "editor/equaliser/ResponseCurves.h"
+#include "editor/equaliser/graph/ResponseCurves.h"
 
 #include "dsp/AnalogPrototype.h"
 #include "editor/framework/Drawing.h"

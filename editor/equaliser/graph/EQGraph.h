@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/equaliser/AnalyserView.h"
-#include "editor/equaliser/GraphFlags.h"
-#include "editor/equaliser/GraphHandles.h"
-#include "editor/equaliser/HandleDrag.h"
-#include "editor/equaliser/ResponseCurves.h"
-#include "editor/equaliser/ZoomBar.h"
+#include "editor/equaliser/graph/AnalyserView.h"
+#include "editor/equaliser/graph/GraphFlags.h"
+#include "editor/equaliser/graph/GraphHandles.h"
+#include "editor/equaliser/graph/HandleDrag.h"
+#include "editor/equaliser/graph/ResponseCurves.h"
+#include "editor/equaliser/graph/ZoomBar.h"
 #include "editor/framework/BitmapFont.h"
 #include "editor/framework/nControl.h"
 #include "editor/framework/nControlMouse.h"

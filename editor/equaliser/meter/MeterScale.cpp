@@ -1,4 +1,4 @@
-#include "editor/equaliser/MeterScale.h"
+#include "editor/equaliser/meter/MeterScale.h"
 
 #include "editor/equaliser/ScaleLabel.h"
 #include "editor/framework/Drawing.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/equaliser/MeterScale.h"
+#include "editor/equaliser/meter/MeterScale.h"
 #include "editor/framework/BitmapFont.h"
 #include "platform/gui/CControl.h"
 

@@ -1,4 +1,4 @@
-#include "editor/equaliser/GraphReadouts.h"
+#include "editor/equaliser/graph/GraphReadouts.h"
 
 #include "core/Numbers.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/equaliser/FrequencyAxis.h"
-#include "editor/equaliser/GraphFlags.h"
-#include "editor/equaliser/HandleGestures.h"
-#include "editor/equaliser/LevelAxis.h"
+#include "editor/equaliser/graph/FrequencyAxis.h"
+#include "editor/equaliser/graph/GraphFlags.h"
+#include "editor/equaliser/graph/HandleGestures.h"
+#include "editor/equaliser/graph/LevelAxis.h"
 #include "platform/gui/Geometry.h"
 #include "platform/gui/Mouse.h"
 

@@ -1,4 +1,4 @@
-#include "editor/equaliser/EQGraph.h"
+#include "editor/equaliser/graph/EQGraph.h"
 
 #include "core/Plug.h"
 #include "platform/gui/CFrame.h"

@@ -1,8 +1,8 @@
-#include "editor/equaliser/EQGraph.h"
+#include "editor/equaliser/graph/EQGraph.h"
 
 #include "core/Plug.h"
-#include "editor/equaliser/GraphGrid.h"
-#include "editor/equaliser/GraphReadouts.h"
+#include "editor/equaliser/graph/GraphGrid.h"
+#include "editor/equaliser/graph/GraphReadouts.h"
 
 #include <algorithm>
 #include <utility>

@@ -83,6 +83,8 @@ int runProgram(const std::vector<std::string>& arguments, const Console& console
 {
     CLI::App program("A small host for the Tonalith equaliser.", "tonalith");
     program.require_subcommand(1);
+    // On Windows the parser would take a path that starts with a slash for an option.
+    program.allow_windows_style_options(false);
     addInfo(program, console);
     addRender(program, console);
     addPlay(program, console);

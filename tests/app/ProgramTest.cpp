@@ -2,6 +2,7 @@
 #include "app/program/CommandLine.h"
 #include "platform/os/Files.h"
 #include "tests/module/support/Hosting.h"
+#include "tests/support/BackEnd.h"
 #include "tests/support/Environment.h"
 
 #include <gmock/gmock.h>
@@ -335,6 +336,7 @@ TEST(Render, CompressedFilesKeepTheirLengthAndAreRefusedWhenCutShort)
 
 TEST(Snapshot, ShowsTheSettingsAndTheAudioAndIsTheSameEveryTime)
 {
+    backend::claimScreen();
     const auto picture = [](Arguments arguments) {
         arguments.insert(arguments.begin(), {"snapshot", file("editor.png")});
         EXPECT_EQ(run(arguments).errors, "");

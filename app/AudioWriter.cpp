@@ -26,8 +26,8 @@ AudioWriter::AudioWriter(const std::filesystem::path& path, const AudioFormat& f
     if (pending_.error())
         throw Failure("write", path, pending_.error().message());
 
-    SF_INFO info{0, format.sampleRate, format.channels, encoding_, 0, 0};
-    file_.reset(sf_open(pending_.path().string().c_str(), SFM_WRITE, &info));
+    file_ = output_.open(pending_.path(), {0, format.sampleRate, format.channels, encoding_, 0, 0});
+    checkOutput();
     if (!file_)
         throw Failure("write", path, soundFileError(nullptr));
     // That chunk costs a pass over the samples, and its time stamp would make equal renders differ.
@@ -43,6 +43,7 @@ void AudioWriter::write(const AudioBuffer& buffer, int first, int end)
     const sf_count_t written = integerBitsOf(encoding_) > 0
                                    ? writeAsIntegers(frames)
                                    : sf_writef_float(file_.get(), interleaved_.data(), frames);
+    checkOutput();
     if (written != frames || sf_error(file_.get()) != SF_ERR_NO_ERROR)
         throw Failure("write", path_, soundFileError(file_.get()));
 }
@@ -67,11 +68,20 @@ void AudioWriter::commit()
     // A FLAC file without samples would get no header. Ogg, given this command, drops the end of its audio.
     if ((encoding_ & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC)
         sf_command(file_.get(), SFC_UPDATE_HEADER_NOW, nullptr, 0);
-    if (const int error = sf_close(file_.release()); error != SF_ERR_NO_ERROR)
-        throw Failure("write", path_, sf_error_number(error));
+    const int closingError = sf_close(file_.release());
+    output_.close();
+    checkOutput();
+    if (closingError != SF_ERR_NO_ERROR)
+        throw Failure("write", path_, sf_error_number(closingError));
     checkLength();
     if (const std::error_code error = pending_.commit())
         throw Failure("write", path_, error.message());
+}
+
+void AudioWriter::checkOutput() const
+{
+    if (output_.error())
+        throw Failure("write", path_, output_.error().message());
 }
 
 void AudioWriter::checkLength() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AudioSource.h"
-#include "app/SoundFile.h"
+#include "app/CheckedOutput.h"
 #include "platform/os/Files.h"
 
 #include <vector>
@@ -25,11 +25,13 @@ public:
 
 private:
     sf_count_t writeAsIntegers(int frames);
+    void checkOutput() const;
     void checkLength() const;
 
     std::filesystem::path path_;
     os::PendingFile pending_;
     int encoding_;
+    CheckedOutput output_;
     SoundFile file_;
     std::vector<float> interleaved_;
     std::vector<int> integers_;

@@ -1,0 +1,61 @@
+#include "app/AudioWriter.h"
+#include "app/Failure.h"
+#include "tests/module/support/Hosting.h"
+#include "tests/support/Environment.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace tonalith::test {
+namespace {
+
+/// While it lives, no file grows beyond that many bytes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit lowered{bytes, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit usual_{};
+};
+
+void writeNoise(const std::filesystem::path& path)
+{
+    constexpr int kFrames = 20000;
+    app::AudioWriter writer(path, {kHostRate, 2, kFrames, SF_FORMAT_WAV | SF_FORMAT_PCM_16});
+    writer.write(noise(2, kFrames), 0, kFrames);
+    writer.commit();
+}
+
+TEST(FullDisk, AFileThatLacksEvenItsLastByteReplacesNothing)
+{
+    for (const char* name : {"out.wav", "out.flac", "out.ogg", "out.mp3"}) {
+        const std::filesystem::path path = scratchFolder() / name;
+        writeNoise(path);
+        const auto size = std::filesystem::file_size(path);
+        for (const rlim_t room : {size - 1, size / 2, std::uintmax_t{1}}) {
+            const auto writeWithinRoom = [&] {
+                const FileSizeLimit limit(room);
+                writeNoise(path);
+            };
+            EXPECT_THROW(writeWithinRoom(), app::Failure) << name << " in " << room << " bytes";
+            EXPECT_EQ(std::filesystem::file_size(path), size) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace tonalith::test

@@ -56,7 +56,7 @@ std::string formatNatural(int index, float value, TextStyle style)
         return frequencyText(value, bandOf(kBandFrequencyParams, index).has_value(), style.simpleNumbers);
     if (label == "dB")
         return withUnit(value, style.simpleNumbers ? 1 : 2, label);
-    return withUnit(value, label == "%" ? 0 : 2, label);
+    return withUnit(value, label == "%" || std::abs(value) >= 1000 ? 0 : 2, label);
 }
 
 } // namespace tonalith

@@ -114,6 +114,11 @@ TEST(Parameters, ScaleShiftAndTrueQChangeWhatIsShown)
     rig.set(kMusicality, 6);
     EXPECT_GT(rig.core.toNatural(kBand3Q, rig.core.getParameter(kBand3Q)), 0.8);
 
+    rig.set(kMusicality, 12);
+    rig.set(kBand4Gain, 18);
+    rig.set(kBand4Q, 50);
+    EXPECT_EQ(rig.core.getParameterDisplay(kBand4Q), "1174 Q");
+
     rig.set(kFShift, 200);
     EXPECT_EQ(rig.core.getParameterDisplay(kBand1Frequency), "160 Hz");
     EXPECT_FLOAT_EQ(rig.core.toNormalised(kBand1Frequency, 160),

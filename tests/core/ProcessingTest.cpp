@@ -362,6 +362,7 @@ TEST(Threads, AudioRunsWithoutAllocatingWhileEverythingElseChanges)
             rig.set(kABBank, i % 2);
             rig.drag(kBand3Gain, 0.05f * i);
             EXPECT_TRUE(rig.core.loadChunk(rig.core.copyChunk(false), false));
+            rig.core.resume();
         }
     });
 
@@ -369,7 +370,7 @@ TEST(Threads, AudioRunsWithoutAllocatingWhileEverythingElseChanges)
     std::vector<double> right(8192);
     for (int i = 0; i < 20; ++i) {
         settingsStore().setPreference("FFT IR Len", i % 2);
-        i % 4 == 0 ? rig.core.resume() : rig.core.applyPreferences();
+        rig.core.applyPreferences();
         rig.drag(kBand2Gain, 0.05f * i);
         rig.core.undo();
         rig.core.onTimer();

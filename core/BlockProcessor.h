@@ -48,6 +48,9 @@ public:
     /// [any thread] The meters drop, and the next block starts from silence.
     void forgetAudio() noexcept;
 
+    /// [before any audio] What isMono() answers until the first block.
+    void expectMono(bool isMono) noexcept { isMono_ = isMono; }
+
     /// [any thread] Whether the last block was mono.
     bool isMono() const noexcept { return isMono_; }
     bool isClipped() const noexcept { return clipped_; }

@@ -60,6 +60,11 @@ bool Plug::setBypass(bool on)
     return true;
 }
 
+void Plug::expectChannels(int count)
+{
+    processor_->expectMono(count == 1);
+}
+
 void Plug::resume()
 {
     const Lock lock(mutex_);

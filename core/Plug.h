@@ -30,6 +30,9 @@ public:
     bool usesHostChannelCount() const { return false; }
     bool setBypass(bool on) override;
 
+    /// [before any audio] Tells the meters how many channels to show until the first block does.
+    void expectChannels(int count);
+
     /// Takes up the preferences and the sample rate, and starts from silence.
     void resume() override;
 

@@ -32,6 +32,7 @@ void CTemplateNoUIProcess::effectInit()
         plugIn_->getAeffect()->numInputs = getInputCount();
         plugIn_->getAeffect()->numOutputs = getOutputCount();
     }
+    plugIn_->expectChannels(getOutputCount());
     plugIn_->setSampleRate(static_cast<float>(getSampleRate()));
     plugIn_->resume();
     refreshControls();

@@ -187,6 +187,11 @@ TEST_F(EditorBridge, BypassSwitchedOnInTheEditorEndsInTheHost)
     EXPECT_EQ(editor.getParameter(kBypass), 0);
 }
 
+TEST_F(EditorBridge, AMonoInstanceShowsOneMeterBeforeAnyAudio)
+{
+    EXPECT_EQ(editor.core.getMeterChannelCount(), 1);
+}
+
 TEST_F(EditorBridge, OnlyParametersAreFoundUnderThePointer)
 {
     const EmbeddedEditor embedded(instance, window.handle());

@@ -319,7 +319,7 @@ void CFrame::destroyRetiredViews()
 void CFrame::endInteractions()
 {
     input_.cancelPress();
-    CViewContainer::onMouseUp({}, 0); // For a press that did not come through the window.
+    CViewContainer::onMouseUp(kNowhere, 0); // For a press that did not come through the window.
     input_.forgetHover();
     cancelOverlay();
     setFocusView(nullptr);

@@ -88,7 +88,7 @@ public:
     /// A share of it, since its handlers may close it.
     std::shared_ptr<Overlay> getOverlay() const { return overlay_; }
 
-    /// Ends the press in progress as if its button had been released.
+    /// Ends the press in progress with a release at kNowhere.
     void cancelPress();
 
     /// Turns the wheel over whatever lies under the pointer.

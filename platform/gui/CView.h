@@ -44,7 +44,8 @@ public:
     /// Carries mouse buttons only for the view that handled the press.
     virtual CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons);
 
-    /// `buttons` are those still held. Also ends a press that is cut short, as by a lost capture.
+    /// `buttons` are those still held. A press that is cut short, as by a lost capture, is released at
+    /// kNowhere, so that it makes no click.
     virtual CMouseEventResult onMouseUp(CPoint where, CButtonState buttons);
 
     /// Sent to the view that the frame's getViewAt() finds, and never during a drag.

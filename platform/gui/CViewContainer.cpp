@@ -207,13 +207,12 @@ CMouseEventResult CViewContainer::onMouseUp(CPoint where, CButtonState buttons)
     if (!child)
         return kMouseEventNotHandled;
 
-    const CPoint point = toOwn(where);
     CViewContainer* container = child->asContainer();
-    const CMouseEventResult result = child->onMouseUp(point, buttons);
+    const CMouseEventResult result = child->onMouseUp(toOwn(where), buttons);
 
     // A container that was hidden during the press passes nothing on, but its child is owed the release.
     if (container)
-        container->CViewContainer::onMouseUp(point, buttons);
+        container->CViewContainer::onMouseUp(kNowhere, buttons);
     return result;
 }
 

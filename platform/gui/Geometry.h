@@ -36,6 +36,9 @@ struct CPoint {
     }
 };
 
+/// A position that is on no view.
+inline constexpr CPoint kNowhere{-kMaxCoordinate, -kMaxCoordinate};
+
 /// A rectangle of pixels, which excludes the column `right` and the row `bottom`.
 struct CRect {
     int left = 0;

@@ -11,8 +11,6 @@ namespace tonalith {
 
 namespace {
 
-constexpr CPoint kNowhere{-kMaxCoordinate, -kMaxCoordinate};
-
 /// The buttons whose state comes with every message.
 constexpr CButtonState kReportedButtons = kLButton | kMButton | kRButton;
 
@@ -126,6 +124,7 @@ void InputRouter::press(const os::Message& message)
     track(message);
     os::setMouseCapture(frame_.getWindow());
     pressButton_ = button;
+    releasePoint_ = kNowhere;
 
     // A double click on a menu's entry must not reset the knob that the first click uncovered.
     const auto overlay = frame_.getOverlay();
@@ -165,6 +164,7 @@ void InputRouter::release(const os::Message& message)
         return;
 
     track(message);
+    releasePoint_ = position_;
     cancelPress();
     if (const auto overlay = frame_.getOverlay(); overlay && !dragging_)
         overlay->onMouseUp(position_);
@@ -223,7 +223,7 @@ void InputRouter::finishDrag()
         return;
     dragging_ = false;
     hoverIsStale_ = true;
-    frame_.onMouseUp(position_, buttons_);
+    frame_.onMouseUp(releasePoint_, buttons_);
 }
 
 bool InputRouter::hasCapture() const

@@ -21,7 +21,7 @@ public:
     /// A turn of the wheel by `distance` notches, at a point of the frame.
     bool turnWheel(CPoint where, float distance, CButtonState buttons);
 
-    /// Ends the press as if its button had been released: now, or when the running handler returns.
+    /// Cuts the press short: now, or when the running handler returns.
     void cancelPress();
 
     void forgetHover() { hovered_ = nullptr; }
@@ -41,6 +41,7 @@ private:
 
     CFrame& frame_;
     CPoint position_;
+    CPoint releasePoint_; ///< kNowhere, unless the user has let go of the last press.
     CButtonState buttons_ = 0;
     CButtonState pressButton_ = 0; ///< The button that holds the capture.
     bool dragging_ = false;        ///< A view waits for the release.

@@ -2,6 +2,7 @@
 #include "editor/framework/Menus.h"
 #include "editor/framework/Pages.h"
 #include "editor/framework/nControlMouse.h"
+#include "platform/os/Input.h"
 #include "tests/editor/framework/EditorRig.h"
 
 namespace tonalith::test {
@@ -59,6 +60,15 @@ TEST_F(Controls, AHotSpotReportsOnlyAClickThatEndsOnIt)
 
     window.drag({730, 5}, {748, 5});
     EXPECT_THAT(reports(), ElementsAre(Pair(kGUIPageChange, 2)));
+
+    const std::function<void()> interruptions[] = {[] { os::setMouseCapture(nullptr); },
+                                                   [&] { editor.close(); }};
+    for (const auto& interrupt : interruptions) {
+        window.press({730, 5});
+        interrupt();
+        window.release({730, 5});
+        EXPECT_THAT(reports(), IsEmpty()) << "a press that is cut short is no click";
+    }
 }
 
 TEST_F(Controls, OnlyTheSelectedBandsSheetIsLit)

@@ -151,7 +151,8 @@ void EQGraph::openGestures(ParameterPair parameters)
     if (frame == nullptr)
         return;
 
-    openGestures_ = parameters;
+    // A parameter that follows the mouse both ways still makes one gesture, and so one step to undo.
+    openGestures_ = {parameters[0], parameters[1] != parameters[0] ? parameters[1] : kNoParameter};
     frame->setFocusView(this);
     // The member, because a release that arrives meanwhile empties it.
     for (const int parameter : openGestures_) {

@@ -156,6 +156,21 @@ TEST_F(Graph, EachGestureMovesItsOwnParameters)
     EXPECT_THAT(dragged(3, {35, 20}, {}), IsEmpty());
 }
 
+TEST_F(Graph, AChangeOfQIsOneGesture)
+{
+    const std::function<void()> gestures[] = {[&] {
+                                                  drag(handleOf(3), handleOf(3, {35, -20}), kWithAlt);
+                                              },
+                                              [&] { turnWheel(handleOf(3), 1); }};
+    for (const auto& gesture : gestures) {
+        EXPECT_THAT(changesBy(gesture), testing::SizeIs(1));
+        EXPECT_THAT(hostGestures, ElementsAre(Gesture{audioMasterBeginEdit, kBand3Q},
+                                              Gesture{audioMasterEndEdit, kBand3Q}));
+        core.undo();
+        EXPECT_FALSE(core.canUndo());
+    }
+}
+
 TEST_F(Graph, ClicksSwitchOrResetABandWithoutAGesture)
 {
     const os::Modifiers controlShift{.shift = true, .control = true};

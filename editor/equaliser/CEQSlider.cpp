@@ -69,8 +69,8 @@ CPoint CEQSlider::labelCorner() const
     }
 
     // The label goes to the side away from the graph, and the output gain alone stands to the graph's right.
-    const int handleY = static_cast<int>(travel * (1 - value)) + getOffsetHandle().y;
-    return corner + CPoint{getTag() > kGain ? -kLabelWidth - 1 : getHandleSize().x + 1, handleY - 1};
+    const int top = static_cast<int>(travel * (1 - value) + getOffsetHandle().y - 1);
+    return corner + CPoint{getTag() > kGain ? -kLabelWidth - 1 : getHandleSize().x + 1, top};
 }
 
 bool CEQSlider::attached(CViewContainer& parent)

@@ -97,6 +97,11 @@ void CEQText::setValue(float value)
     showValueText(noteMode_);
 }
 
+bool CEQText::isFrequency() const
+{
+    return editor_ != nullptr && editor_->getParameterLabel(getTag()) == "Hz";
+}
+
 void CEQText::showValueText(bool asNote)
 {
     if (editor_ != nullptr)
@@ -181,7 +186,7 @@ CMouseEventResult CEQText::onMouseDown(CPoint where, CButtonState buttons)
         return kMouseEventNotImplemented;
 
     if (holdsAll(buttons, kLButton | kShift | kControl)) {
-        noteMode_ = !noteMode_;
+        noteMode_ = !noteMode_ && isFrequency();
         showValueText(noteMode_);
         setDirty();
     } else if (holdsAll(buttons, kLButton | kControl) || holdsAll(buttons, kLButton | kAlt)) {

@@ -57,6 +57,7 @@ public:
 
 private:
     bool isConcealed() const { return (hideFlags_ & (kHidden | kDisabled)) != 0; }
+    bool isFrequency() const;
     void showValueText(bool asNote);
     void beginDrag(CPoint where, CButtonState buttons);
     void applyEntry();

@@ -148,7 +148,7 @@ CMouseEventResult SetupWindow::onMouseDown(CPoint where, CButtonState buttons)
     else if (!showsCredits())
         chooseOption(own);
     else if (saveButton().contains(own))
-        saved_ = saveDefaultBank(core_, *getFrame());
+        saved_ = saveDefaultBank(core_, *getFrame()) || saved_;
     setDirty();
     return kMouseEventHandled;
 }

@@ -15,13 +15,21 @@ constexpr double kSelectedFillOpacity = 0.5;
 constexpr double kOutlineOpacity = 0.5;
 constexpr double kTotalWidth = 2;
 
+/// A fill whose curve leaves the graph is half a pixel shorter.
+double fillEnd(double y, int height)
+{
+    if (y <= 0)
+        return y + 0.5;
+    return y >= height ? y - 0.5 : y;
+}
+
 /// Shades each column from 0 dB to the curve.
 void fillBand(CDIB& canvas, std::span<const double> curve, const LevelAxis& levels, Rgb colour,
               double opacity)
 {
     const double middle = levels.yOf(0);
     for (int column = 0; column < std::ssize(curve); ++column) {
-        const double y = levels.yOf(curve[column]);
+        const double y = fillEnd(levels.yOf(curve[column]), levels.height);
         drawVSpanAA(canvas, column + 0.5, std::min(y, middle), std::max(y, middle), 1, colour, opacity);
     }
 }

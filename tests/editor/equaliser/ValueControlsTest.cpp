@@ -131,6 +131,7 @@ TEST_F(ValueControls, SliderLabelsFollowTheHandleAndThePreference)
     EXPECT_EQ(drawnLabel(kGain), std::nullopt);
 
     prefer("Slider Labels", CEQSlider::kLabelsOn);
+    click(placeOf<CEQText>(kScale), {.shift = true, .control = true}); // It has no note to show.
     EXPECT_EQ(drawnLabel(kScale), (Point{12, 99}));
     core.setParameter(kFShift, 0.25);
     EXPECT_EQ(drawnLabel(kFShift), (Point{61 + 128 + 13, 294}));

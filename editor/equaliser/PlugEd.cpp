@@ -29,7 +29,7 @@ PlugEd::PlugEd(Plug& core) : VGEditor(core), core_(core), actions_(*this, core, 
 
 PlugEd::~PlugEd()
 {
-    close();
+    PlugEd::close();
 }
 
 bool PlugEd::open(void* window)

@@ -17,7 +17,7 @@ class EQGraph;
 ///
 /// Its `CoreEditor` operations and `getRect` are for any thread but the audio thread. They touch no view but
 /// leave that to the window thread, to which everything else belongs.
-class PlugEd final : public VGEditor, public CoreEditor {
+class PlugEd : public VGEditor, public CoreEditor {
 public:
     explicit PlugEd(Plug& core);
     ~PlugEd() override;

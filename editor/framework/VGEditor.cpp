@@ -230,9 +230,14 @@ std::int32_t VGEditor::onFrameMessage(FrameMessage message, std::int32_t value)
     return hostFrameCallback_ ? hostFrameCallback_->onFrameMessage(message, value) : 0;
 }
 
+std::string_view VGEditor::findLayout(std::string_view layoutName) const
+{
+    return os::findResource(layoutName, "xml").value_or("");
+}
+
 void VGEditor::loadLayoutResource(std::string_view layoutName)
 {
-    buildFromText(os::findResource(layoutName, "xml").value_or(""));
+    buildFromText(findLayout(layoutName));
 }
 
 void VGEditor::buildFromText(std::string_view text)

@@ -119,6 +119,9 @@ protected:
     /// Called when the views are built, and not yet registered.
     virtual void afterBuild() {}
 
+    /// The text of the layout with that name: the module's own, or else an empty one.
+    virtual std::string_view findLayout(std::string_view layoutName) const;
+
     /// These add a layout's views to the frame, as far as it can be read, and register the controls.
     void loadLayoutResource(std::string_view layoutName);
     void buildFromText(std::string_view text);

@@ -1,4 +1,4 @@
-#include "CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include "core/RebuildThrottle.h"
 #include "dsp/EQBank.h"
@@ -53,7 +53,7 @@ TEST(Plug, IntroducesItselfAndPassesTheWheelOn)
     const auto wheel = [](Plug& core, const char(&code)[5], float distance) {
         return core.vendorSpecific(fourCharacterCode(code), fourCharacterCode("Whee"), nullptr, distance);
     };
-    Plug bare;
+    Plug bare({}, [](Plug&) -> std::unique_ptr<AEffEditor> { throw std::bad_alloc(); });
     EXPECT_EQ(wheel(rig.core, "stCA", 1), 1);
     EXPECT_EQ(wheel(rig.core, "stCa", 1), 1);
     EXPECT_EQ(wheel(rig.core, "stCA", -1), 0);

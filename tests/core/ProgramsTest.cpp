@@ -1,4 +1,4 @@
-#include "CoreRig.h"
+#include "tests/core/CoreRig.h"
 
 #include <gmock/gmock.h>
 

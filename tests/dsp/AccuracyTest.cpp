@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace tonalith {
+namespace tonalith::test {
 namespace {
-
-using test::RandomBands;
 
 constexpr int kBandsPerType = 3000;
 constexpr double kLowestHz = 20;
@@ -90,7 +88,7 @@ private:
     void measure(const BandSettings& band, float rate, Errors& errors)
     {
         bank_.setSampleRate(rate);
-        test::setRow(bank_, kRowBand1, band);
+        setRow(bank_, kRowBand1, band);
         bank_.rebuild();
         const CascadeDesign design = bank_.section(kRowBand1, 0)->getCoefficients();
         const auto correction = buildCorrectionFir(bank_, FFTEQBank::kCorrectionLength, workspace_);
@@ -100,14 +98,14 @@ private:
         double digitalPlus = 0;
         for (double hz : probeFrequencies(prototype.sections[0])) {
             const double wanted = analogMagnitude(prototype, hz);
-            if (test::toDecibels(wanted) <= kLowestLevel)
+            if (toDecibels(wanted) <= kLowestLevel)
                 continue;
-            const double w = test::toRadians(hz, rate);
+            const double w = toRadians(hz, rate);
             const double ratio = digitalMagnitude(design.used(), w) / wanted;
             const double corrected = ratio * firMagnitude(correction, w);
             ASSERT_TRUE(std::isfinite(corrected)) << band;
-            digital = std::max(digital, std::abs(test::toDecibels(ratio)));
-            digitalPlus = std::max(digitalPlus, std::abs(test::toDecibels(corrected)));
+            digital = std::max(digital, std::abs(toDecibels(ratio)));
+            digitalPlus = std::max(digitalPlus, std::abs(toDecibels(corrected)));
         }
         errors.digital.push_back(digital);
         if (!band.isPassFilter() || band.frequency <= kHighestCorrectedCorner)
@@ -145,4 +143,4 @@ TEST_F(Accuracy, EveryReachableBandFollowsTheAnalogueCurve)
 }
 
 } // namespace
-} // namespace tonalith
+} // namespace tonalith::test

@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tonalith {
+namespace tonalith::test {
 namespace {
 
 using std::numbers::pi;
-using test::activeBand;
-using test::toDecibels;
 
 double decibelsAt(const BandSettings& band, double hz)
 {
@@ -73,7 +71,7 @@ TEST(AnalogPrototype, InteractionNarrowsABellSmoothlyAllTheWayToZeroGain)
     for (double offset : {1e-6, -1e-12, 3e-16})
         EXPECT_NEAR(trueQ(1 + offset, 50, sixDecibels), 50 / std::sqrt(sixDecibels), 1e-3) << offset;
 
-    const BandSettings narrowed = test::withInteraction(activeBand(kFilterBell, 1000, 12, 1), 6);
+    const BandSettings narrowed = withInteraction(activeBand(kFilterBell, 1000, 12, 1), 6);
     EXPECT_NEAR(decibelsAt(narrowed, 800), decibelsAt(activeBand(kFilterBell, 1000, 12, 2.224f), 800), 0.01);
 }
 
@@ -89,4 +87,4 @@ TEST(AnalogPrototype, PassFiltersTurnAnEighthOfACirclePerOrderAtTheirCorner)
 }
 
 } // namespace
-} // namespace tonalith
+} // namespace tonalith::test

@@ -10,13 +10,10 @@
 #include <algorithm>
 #include <limits>
 
-namespace tonalith {
+namespace tonalith::test {
 namespace {
 
 using std::numbers::pi;
-using test::activeBand;
-using test::toDecibels;
-using test::toRadians;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -142,7 +139,7 @@ TEST(BandDesign, BandsThatDefeatAPlainFitStayCloseAndKeepTheirPolarity)
     } cases[] = {
         {activeBand(kFilterNotch, 30, 0, 10), 192000, 0.1},
         {activeBand(kFilterLowPass, 22050, 0, 0.707f, 3), 22050, 0.5},
-        {test::withInteraction(activeBand(kFilterBell, 16000, 36, 1), 8), 44100, 1},
+        {withInteraction(activeBand(kFilterBell, 16000, 36, 1), 8), 44100, 1},
         {activeBand(kFilterLowShelf, 18000, 18, 10), 44100, 1},
         {activeBand(kFilterLowShelf, 16000, 18, 2), 44100, 1},
         {activeBand(kFilterBell, 20000, 6, 2), 32000, 0.5},
@@ -164,7 +161,7 @@ TEST(BandDesign, BandsThatDefeatAPlainFitStayCloseAndKeepTheirPolarity)
 
 TEST(BandDesign, EveryDesignAtEveryRateIsFiniteAndStable)
 {
-    test::RandomBands random;
+    RandomBands random;
     for (int i = 0; i < 8000; ++i) {
         BandSettings band = random.reachable(static_cast<FilterType>(kFilterHighPass + i % kFilterAllPass));
         const double rate = std::round(random.logarithmic(1000, 768000));
@@ -217,4 +214,4 @@ TEST(BandDesign, AllPassKeepsTheLevelAndTurnsThePhase)
 }
 
 } // namespace
-} // namespace tonalith
+} // namespace tonalith::test

@@ -9,10 +9,9 @@
 #include <algorithm>
 #include <thread>
 
-namespace tonalith {
+namespace tonalith::test {
 namespace {
 
-using test::activeBand;
 using Signal = std::vector<double>;
 
 /// Thirteen sections in all nine rows, every frequency multiplied by `shift`.
@@ -26,7 +25,7 @@ void setAllRows(EQBank& bank, float shift = 1)
         activeBand(kFilterHighPass, 40, 0, 0.7f, 3),
     };
     for (int row = 0; row < EQBank::kRows; ++row) {
-        test::setRow(bank, row, bands[row]);
+        setRow(bank, row, bands[row]);
         bank.setFrequency(bands[row].frequency * shift, row);
     }
     bank.rebuild();
@@ -58,7 +57,7 @@ TEST(EQBank, SettersReachTheChosenChannelsAndDesignNothing)
         EXPECT_EQ(bank.section(row, channel), nullptr);
 
     const BandSettings band{kFilterBell, 1, false, 500, 6, 3, -20, 6};
-    test::setRow(bank, kRowBand3, band);
+    setRow(bank, kRowBand3, band);
     bank.setGain(-2, kRowBand3, 1);
     EXPECT_EQ(bank.section(kRowBand3, 0)->settings(), band);
     EXPECT_EQ(bank.section(kRowBand3, 1)->getGain(), -2);
@@ -67,7 +66,7 @@ TEST(EQBank, SettersReachTheChosenChannelsAndDesignNothing)
     EXPECT_EQ(bank.section(kRowBand3, 0)->digitalMagnitude(500), 1);
 
     bank.rebuild();
-    EXPECT_NEAR(test::toDecibels(bank.section(kRowBand3, 1)->digitalMagnitude(500)), 6, 0.01);
+    EXPECT_NEAR(toDecibels(bank.section(kRowBand3, 1)->digitalMagnitude(500)), 6, 0.01);
 
     EXPECT_NEAR(bank.trueQ(2, kRowBand3), 3.454, 1e-3);
     bank.setType(kFilterNotch, kRowBand3);
@@ -84,15 +83,15 @@ TEST(EQBank, ASineComesOutAtTheLevelOfAllNineCurvesAtWhateverRateWasSetLast)
         for (float hz : {50.0f, 320.0f, 2500.0f, 9000.0f}) {
             Signal left(20000), right = left;
             for (std::size_t n = 0; n < left.size(); ++n) {
-                left[n] = std::cos(test::toRadians(hz, rate) * n);
-                right[n] = std::sin(test::toRadians(hz, rate) * n);
+                left[n] = std::cos(toRadians(hz, rate) * n);
+                right[n] = std::sin(toRadians(hz, rate) * n);
             }
             process<double>(bank, left, right, 64);
 
             double wanted = 1;
             for (int row = 0; row < EQBank::kRows; ++row)
                 wanted *= bank.section(row, 0)->prototypeMagnitude(hz, false);
-            EXPECT_NEAR(test::toDecibels(std::hypot(left.back(), right.back()) / wanted), 0, 0.15) << hz;
+            EXPECT_NEAR(toDecibels(std::hypot(left.back(), right.back()) / wanted), 0, 0.15) << hz;
         }
     }
 }
@@ -103,7 +102,7 @@ TEST(EQBank, SettingTheRateForgetsTheSignalEvenInTheMiddleOfAFade)
     setAllRows(bank);
     settle(bank);
     setAllRows(bank, 0.3f);
-    Signal left = test::randomSignal(500, 1), right = left;
+    Signal left = randomSignal(500, 1), right = left;
     process<double>(bank, left, right, 64);
 
     bank.setSampleRate(48000);
@@ -114,7 +113,7 @@ TEST(EQBank, SettingTheRateForgetsTheSignalEvenInTheMiddleOfAFade)
 
 TEST(EQBank, OnlyTheGivenChannelsAreTouchedAndEachSoundsAsItDoesInStereo)
 {
-    const Signal noise = test::randomSignal(300, 1);
+    const Signal noise = randomSignal(300, 1);
     const auto render = [&](int channels, bool withFirst) {
         EQBank bank;
         setAllRows(bank);
@@ -136,7 +135,7 @@ TEST(EQBank, TheBlockSizeChangesNoBitThroughGlidesFadesAndTheEndOfTheTail)
 {
     const auto render = [](int blockFrames) {
         EQBank bank;
-        Signal left = test::randomSignal(4000, 1), right = test::randomSignal(4000, 2);
+        Signal left = randomSignal(4000, 1), right = randomSignal(4000, 2);
         left.resize(30000);
         right.resize(30000);
         int done = 0;
@@ -180,7 +179,7 @@ TEST(EQBank, ChannelsStayIdenticalAndAudioAllocatesNothingWhileOtherThreadsRedes
     EQBank bank;
     std::atomic<bool> finished = false;
     const std::jthread designer([&] {
-        test::RandomBands random;
+        RandomBands random;
         for (int i = 0; i < 100; ++i)
             setAllRows(bank, static_cast<float>(random.logarithmic(0.3, 2)));
         finished = true;
@@ -190,10 +189,10 @@ TEST(EQBank, ChannelsStayIdenticalAndAudioAllocatesNothingWhileOtherThreadsRedes
             EXPECT_TRUE(std::isfinite(bank.section(kRowHPF, 0)->prototypeMagnitude(100, true)));
     });
 
-    const Signal noise = test::randomSignal(64, 1);
+    const Signal noise = randomSignal(64, 1);
     Signal left = noise, right = noise;
     bool identical = true;
-    const int violations = test::realTimeViolations([&] {
+    const int violations = realTimeViolations([&] {
         do {
             left = right = noise;
             process<double>(bank, left, right, 16);
@@ -205,4 +204,4 @@ TEST(EQBank, ChannelsStayIdenticalAndAudioAllocatesNothingWhileOtherThreadsRedes
 }
 
 } // namespace
-} // namespace tonalith
+} // namespace tonalith::test

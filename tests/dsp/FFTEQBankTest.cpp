@@ -1,5 +1,6 @@
 #include "dsp/FFTEQBank.h"
 
+#include "tests/dsp/BandExamples.h"
 #include "tests/support/RandomSignal.h"
 #include "tests/support/RealTimeCheck.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <thread>
 
 namespace tonalith::test {
@@ -24,10 +24,7 @@ constexpr std::array kModes{kProcessDigital, kProcessDigitalPlus, kProcessMinimu
 
 void setBell(EQBank& bank, int row, float hz, float gain)
 {
-    bank.setBypass(false, row);
-    bank.setType(kFilterBell, row);
-    bank.setFrequency(hz, row);
-    bank.setGain(gain, row);
+    setRow(bank, row, activeBand(kFilterBell, hz, gain, 0.707f));
 }
 
 Signal processed(FFTEQBank& bank, Signal signal)
@@ -78,8 +75,8 @@ TEST(FFTEQBank, EveryModeGivesTheAnalogueGainOnBothChannelsInFloatsToo)
         std::vector<float> left(kFrames);
         std::vector<float> right(kFrames);
         for (int n = 0; n < kFrames; ++n) {
-            left[n] = static_cast<float>(std::cos(2 * std::numbers::pi * kHz * n / 44100));
-            right[n] = static_cast<float>(std::sin(2 * std::numbers::pi * kHz * n / 44100));
+            left[n] = static_cast<float>(std::cos(toRadians(kHz, 44100) * n));
+            right[n] = static_cast<float>(std::sin(toRadians(kHz, 44100) * n));
         }
         float* const buffers[] = {left.data(), right.data()};
         bank.processFloat(buffers, kFrames, 2);

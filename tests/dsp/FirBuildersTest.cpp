@@ -1,37 +1,21 @@
 #include "dsp/FirBuilders.h"
 
+#include "tests/dsp/BandExamples.h"
+
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <random>
 
 namespace tonalith::test {
 namespace {
 
 constexpr std::array kFftModes{kProcessMinimumPhase, kProcessAnaloguePhase, kProcessLinearPhase};
 
-void setBand(EQBank& bank, int row, FilterType type, float hz, float gain, float q, int order = 2)
-{
-    bank.setBypass(false, row);
-    bank.setType(type, row);
-    bank.setFrequency(hz, row);
-    bank.setGain(gain, row);
-    bank.setQ(q, row);
-    bank.setOrder(order, row);
-}
-
-double decibels(double magnitude)
-{
-    return 20 * std::log10(magnitude);
-}
-
 /// The response at any frequency, with time 0 at tap `delay`.
 Complex responseAt(std::span<const double> taps, double hz, double rate, int delay = 0)
 {
-    const double w = 2 * std::numbers::pi * hz / rate;
+    const double w = toRadians(hz, rate);
     Complex sum;
     for (int n = 0; n < std::ssize(taps); ++n)
         sum += std::polar(1.0, -w * (n - delay)) * taps[n];
@@ -54,45 +38,36 @@ double worstErrorInDecibels(std::vector<double> taps, const EQ& band, FftTables&
         if (wanted > 0.063)
             worst = std::isfinite(ratio) ? std::max({worst, ratio, 1 / ratio}) : HUGE_VAL;
     }
-    return decibels(worst);
+    return toDecibels(worst);
 }
 
-/// A band of up to 18 dB, Q 0.3 to 10 and 30 Hz to 18 kHz, with no detail finer than `finestHz`.
-void setRandomBand(EQBank& bank, FilterType type, double finestHz, std::mt19937& generator)
+/// An everyday band with no detail finer than `finestHz`. Shift and interaction would make it finer.
+BandSettings coarseBand(RandomBands& random, FilterType type, double finestHz)
 {
-    const auto between = [&](float low, float high) {
-        return low * std::pow(high / low, std::uniform_real_distribution<float>()(generator));
-    };
-    float hz = 0;
-    float q = 1;
-    while (std::min(hz, hz / q) < finestHz) {
-        hz = between(30, 18000);
-        q = between(0.3f, 10);
-    }
-    if (type == kFilterHighPass || type == kFilterLowPass)
-        setBand(bank, kRowBand1, type, hz, 0, q, 1 + static_cast<int>(generator() % kMaxOrder));
-    else
-        setBand(bank, kRowBand1, type, hz, std::uniform_real_distribution<float>(-18, 18)(generator), q);
+    BandSettings band;
+    do {
+        band = random.everyday(type);
+    } while (std::min(band.frequency, band.frequency / band.q) < finestHz);
+    band.shift = band.musicality = 0;
+    return band;
 }
 
 TEST(FirBuilders, FftModesFollowTheAnalogueCurveWithinAQuarterDecibel)
 {
-    std::mt19937 generator(1);
+    RandomBands random;
     FirWorkspace workspace;
     EQBank bank;
     for (const auto& [length, bandCount] : {std::pair{2048, 120}, {8192, 60}, {32768, 12}, {131072, 3}}) {
         for (int i = 0; i < bandCount; ++i) {
-            const float rate = generator() % 2 == 0 ? 44100 : 48000;
+            const float rate = i % 4 < 2 ? 44100 : 48000;
             bank.setSampleRate(rate);
-            setRandomBand(bank, static_cast<FilterType>(kFilterHighPass + i % 6), 64 * rate / length,
-                          generator);
+            setRow(bank, kRowBand1,
+                   coarseBand(random, static_cast<FilterType>(kFilterHighPass + i % 6), 64 * rate / length));
             const EQ& band = *bank.section(kRowBand1, 0);
             for (const ProcessMode mode : kFftModes) {
                 const auto taps = buildPrototypeFir(bank, length, mode, workspace);
                 EXPECT_LE(worstErrorInDecibels(taps, band, workspace.tables), 0.25)
-                    << "mode " << mode << ", " << length << " taps at " << rate << ", type " << band.getType()
-                    << ", order " << band.getOrder() << ", " << band.getFrequency() << " Hz, "
-                    << band.getGain() << " dB, Q " << band.getQ();
+                    << "mode " << mode << ", " << length << " taps at " << rate << ", " << band.settings();
             }
         }
     }
@@ -105,8 +80,8 @@ TEST(FirBuilders, AnaloguePhaseHasTheCircuitsPhaseAtEverySlopeAndLinearPhaseHasN
     bank.setSampleRate(48000);
     for (int order = 1; order <= kMaxOrder; ++order) {
         // 1500 Hz lies exactly on a bin, where a section's response has no real part.
-        setBand(bank, kRowLPF, kFilterLowPass, 1500, 0, 1, order);
-        setBand(bank, kRowHPF, kFilterHighPass, 300, 0, 1, 1);
+        setRow(bank, kRowLPF, activeBand(kFilterLowPass, 1500, 0, 1, order));
+        setRow(bank, kRowHPF, activeBand(kFilterHighPass, 300, 0, 1, 1));
         const auto analogue = buildPrototypeFir(bank, 8192, kProcessAnaloguePhase, workspace);
         const auto linear = buildPrototypeFir(bank, 8192, kProcessLinearPhase, workspace);
         for (double hz : {400.0, 1500.0, 2222.0}) {
@@ -143,22 +118,22 @@ TEST(FirBuilders, CorrectionDoesNotSmearANotchThatLiesOnABin)
     FirWorkspace workspace;
     EQBank bank;
     bank.setSampleRate(48000);
-    setBand(bank, kRowBand2, kFilterNotch, 6000, 0, 10);
+    setRow(bank, kRowBand2, activeBand(kFilterNotch, 6000, 0, 10));
     bank.rebuild();
     const auto taps = buildCorrectionFir(bank, 64, workspace);
     for (int hz = 100; hz <= 20000; hz += 100)
-        EXPECT_NEAR(decibels(std::abs(responseAt(taps, hz, 48000))), 0, 0.25) << hz;
+        EXPECT_NEAR(toDecibels(std::abs(responseAt(taps, hz, 48000))), 0, 0.25) << hz;
 }
 
 TEST(FirBuilders, ExtremeBandsAndRatesGiveFiniteResponses)
 {
     FirWorkspace workspace;
     EQBank bank;
-    setBand(bank, kRowHPF, kFilterHighPass, 22000, 0, 10, kMaxOrder);
-    setBand(bank, kRowHPF2, kFilterHighPass, 22000, 0, 0.707f, kMaxOrder - 1);
-    setBand(bank, kRowLPF, kFilterLowPass, 10, 0, 10, kMaxOrder);
+    setRow(bank, kRowHPF, activeBand(kFilterHighPass, 22000, 0, 10, kMaxOrder));
+    setRow(bank, kRowHPF2, activeBand(kFilterHighPass, 22000, 0, 0.707f, kMaxOrder - 1));
+    setRow(bank, kRowLPF, activeBand(kFilterLowPass, 10, 0, 10, kMaxOrder));
     for (int row = kRowBand1; row <= kRowBand6; ++row)
-        setBand(bank, row, row % 2 == 0 ? kFilterBell : kFilterNotch, 250, 36, 40);
+        setRow(bank, row, activeBand(row % 2 == 0 ? kFilterBell : kFilterNotch, 250, 36, 40));
 
     const auto isFinite = testing::Truly([](double tap) { return std::isfinite(tap); });
     for (float rate : {1000.0f, 32000.0f, 768000.0f}) {

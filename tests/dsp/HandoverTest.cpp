@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <thread>
 
-namespace tonalith {
+namespace tonalith::test {
 namespace {
 
 constexpr int kEditions = 20000;
@@ -26,7 +26,7 @@ Edition edition(int number)
 void expectWholeEditionsInOrder(const std::function<const Edition&()>& read)
 {
     bool sound = true;
-    const int violations = test::realTimeViolations([&] {
+    const int violations = realTimeViolations([&] {
         for (int last = 0; last < kEditions;) {
             const Edition& seen = read();
             sound = sound && seen == edition(seen[0]) && seen[0] >= last;
@@ -78,4 +78,4 @@ TEST(Handover, ObjectLivesUntilTheAudioThreadLetsGo)
 }
 
 } // namespace
-} // namespace tonalith
+} // namespace tonalith::test

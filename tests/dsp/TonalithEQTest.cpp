@@ -7,10 +7,9 @@
 
 #include <algorithm>
 
-namespace tonalith {
+namespace tonalith::test {
 namespace {
 
-using test::activeBand;
 using testing::DoubleNear;
 using testing::Pointwise;
 using Signal = std::vector<double>;
@@ -62,7 +61,7 @@ Signal filtered(Signal signal, const CascadeDesign& design)
 
 Signal pinkNoise(int frames)
 {
-    Signal noise = test::randomSignal(frames, 1);
+    Signal noise = randomSignal(frames, 1);
     double low = 0, middle = 0, high = 0;
     for (double& sample : noise) {
         low = 0.998 * low + 0.1 * sample;
@@ -157,11 +156,11 @@ TEST(TonalithEQ, NoChangeOfEverydaySettingsBursts)
     const auto overshoot = [&](const CascadeDesign& from, const CascadeDesign& to) {
         const double settled =
             std::max({peak(noise), peak(filtered(noise, from)), peak(filtered(noise, to))});
-        return test::toDecibels(peak(render(noise, {{0, from}, {8000, to}})) / settled);
+        return toDecibels(peak(render(noise, {{0, from}, {8000, to}})) / settled);
     };
     EXPECT_LT(overshoot({}, designOf(kFilterLowPass, 100, 0, 0.707f, 8)), 1);
 
-    test::RandomBands random;
+    RandomBands random;
     for (int i = 0; i < 200; ++i) {
         const BandSettings from = random.everyday(static_cast<FilterType>(kFilterHighPass + i % 7));
         BandSettings to = random.everyday(static_cast<FilterType>(kFilterHighPass + i / 7 % 7));
@@ -209,4 +208,4 @@ TEST(TonalithEQ, FloatsAreFilteredLikeDoublesButASettledBypassSkipsThem)
 }
 
 } // namespace
-} // namespace tonalith
+} // namespace tonalith::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tonalith {
+namespace tonalith::test {
 namespace {
 
 TEST(ControlValues, SpanAllThirtyTwoBitsWithoutWrapping)
@@ -36,4 +36,4 @@ TEST(ControlValues, OnlyFiveItemsAreSpacedDifferentlyInTheCore)
 }
 
 } // namespace
-} // namespace tonalith
+} // namespace tonalith::test

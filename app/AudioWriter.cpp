@@ -31,7 +31,9 @@ AudioWriter::AudioWriter(const std::filesystem::path& path, const AudioFormat& f
     if (!file_)
         throw Failure("write", path, soundFileError(nullptr));
     // That chunk costs a pass over the samples, and its time stamp would make equal renders differ.
-    sf_command(file_.get(), SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    // Switching it off adds it to a container that has none, so it is switched on first.
+    for (const int wanted : {SF_TRUE, SF_FALSE})
+        sf_command(file_.get(), SFC_SET_ADD_PEAK_CHUNK, nullptr, wanted);
 }
 
 void AudioWriter::write(const AudioBuffer& buffer, int first, int end)

@@ -18,7 +18,7 @@ void settle(Instance& instance)
     renderInBlocks(instance, silence, kSettlingFrames, kSettlingFrames);
 }
 
-void silence(AudioBuffer& buffer, int first, int frames)
+void fillWithSilence(AudioBuffer& buffer, int first, int frames)
 {
     for (int channel = 0; channel < buffer.channels(); ++channel)
         std::fill_n(buffer.channel(channel) + first, frames, 0.0f);
@@ -48,7 +48,7 @@ void runOfflinePass(Instance& instance, AudioSource& source, int blockFrames, co
         more = read == piece.frames();
 
         const int padding = std::min(framesToPad, piece.frames() - read);
-        silence(piece, read, padding);
+        fillWithSilence(piece, read, padding);
         framesToPad -= padding;
 
         const int frames = read + padding;

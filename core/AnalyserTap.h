@@ -8,7 +8,7 @@
 
 namespace tonalith {
 
-constexpr int kAnalyserRingFrames = 8192;
+inline constexpr int kAnalyserRingFrames = 8192;
 
 /// The newest frames of two channels, for the spectrum analyser. Nobody waits: a copy that the audio thread
 /// overtakes has some frames that are too new, which only shows in one picture.

@@ -55,18 +55,21 @@ void addJSONItemToArray(JSONNode& array, JSONNode item)
 
 int compareJSONKeys(std::string_view a, std::string_view b)
 {
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
         if (const int difference = smallLetterAt(a, i) - smallLetterAt(b, i); difference != 0)
             return difference;
+    }
     return 0;
 }
 
 const JSONNode* getJSONObjectItem(const JSONNode& object, std::string_view key)
 {
-    if (object.type == kJSONObject)
-        for (const JSONNode& member : object.children)
+    if (object.type == kJSONObject) {
+        for (const JSONNode& member : object.children) {
             if (compareJSONKeys(member.key, key) == 0)
                 return &member;
+        }
+    }
     return nullptr;
 }
 

@@ -42,8 +42,8 @@ int getJSONArraySize(const JSONNode& array);
 const JSONNode* getJSONArrayItem(const JSONNode& array, int position);
 
 /// Bounds on what a hostile text can make the reader use of the stack and the heap.
-constexpr int kMaxJSONDepth = 64;
-constexpr int kMaxJSONNodes = 100'000;
+inline constexpr int kMaxJSONDepth = 64;
+inline constexpr int kMaxJSONNodes = 100'000;
 
 /// The first value in `text`, which ends at its first zero byte at the latest. Nothing when it is malformed
 /// or beyond the bounds.

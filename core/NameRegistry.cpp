@@ -32,17 +32,19 @@ NameRegistry::NameRegistry(std::string_view enumText)
 
 int NameRegistry::valueForName(std::string_view name) const
 {
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : entries_) {
         if (entry.name == name)
             return entry.value;
+    }
     return -1;
 }
 
 std::optional<std::string_view> NameRegistry::nameForValue(int value) const
 {
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : entries_) {
         if (entry.value == value)
             return entry.name;
+    }
     return std::nullopt;
 }
 

@@ -56,7 +56,8 @@ std::string formatNatural(int index, float value, TextStyle style)
         return frequencyText(value, bandOf(kBandFrequencyParams, index).has_value(), style.simpleNumbers);
     if (label == "dB")
         return withUnit(value, style.simpleNumbers ? 1 : 2, label);
-    return withUnit(value, label == "%" || std::abs(value) >= 1000 ? 0 : 2, label);
+    constexpr float kTooLargeForDecimals = 1000; // Only a true Q gets there.
+    return withUnit(value, label == "%" || value >= kTooLargeForDecimals ? 0 : 2, label);
 }
 
 } // namespace tonalith

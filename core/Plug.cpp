@@ -49,8 +49,12 @@ Plug::~Plug()
 
 void Plug::attachEditor(const EditorFactory& createEditor)
 {
-    if (createEditor)
-        setEditor(createEditor(*this));
+    try {
+        if (createEditor)
+            setEditor(createEditor(*this));
+    } catch (const std::bad_alloc&) {
+        // The sound and the saved state need no editor.
+    }
     coreEditor_ = dynamic_cast<CoreEditor*>(getEditor());
 }
 

@@ -8,7 +8,7 @@
 
 namespace tonalith {
 
-constexpr std::size_t kMaxProgramNameLength = 23;
+inline constexpr std::size_t kMaxProgramNameLength = 23;
 
 struct ProgramRecord {
     std::string name = "None";

@@ -39,10 +39,11 @@ void SettingsStore::seedSettingsValues(std::string_view defaultsText)
         return;
 
     values_ = createJSONObject();
-    if (defaults_)
+    if (defaults_) {
         for (const JSONNode& entry : defaults_->children)
             addJSONItemToObject(*values_, entry.key,
                                 createJSONNumber(intOr(getJSONObjectItem(entry, "value"), 0)));
+    }
     saveSettingsValues();
 }
 

@@ -10,7 +10,7 @@
 namespace tonalith {
 
 /// The most text that is read from a chunk, and so the most that is worth reading of a bank file.
-constexpr std::size_t kMaxStateBytes = 16 << 20;
+inline constexpr std::size_t kMaxStateBytes = 16 << 20;
 
 /// The plain form at a level of 0 or less, and when compression fails.
 std::string packStateChunk(const std::string& text, int compressionLevel);

@@ -75,16 +75,18 @@ bool StateReader::isProgram() const
 
 void StateReader::readPrograms(std::span<ProgramRecord> programs) const
 {
-    if (hasPrograms())
-        for (std::size_t i = 0; i < std::min(programs.size(), programs_->children.size()); ++i)
-            readNamed(programs_->children[i], programs[i]);
+    if (!hasPrograms())
+        return;
+    for (std::size_t i = 0; i < std::min(programs.size(), programs_->children.size()); ++i)
+        readNamed(programs_->children[i], programs[i]);
 }
 
 void StateReader::readABSlots(std::span<ProgramRecord> slots) const
 {
-    if (hasABSlots())
-        for (std::size_t i = 0; i < std::min(slots.size(), abSlots_->children.size()); ++i)
-            readParameters(abSlots_->children[i], slots[i].values);
+    if (!hasABSlots())
+        return;
+    for (std::size_t i = 0; i < std::min(slots.size(), abSlots_->children.size()); ++i)
+        readParameters(abSlots_->children[i], slots[i].values);
 }
 
 std::optional<int> StateReader::currentProgram() const

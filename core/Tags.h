@@ -37,8 +37,8 @@ TONALITH_DEFINE_TAGS(
 
 #undef TONALITH_DEFINE_TAGS
 
-constexpr int kNumABSlots = 8;
-constexpr int kNumBands = 6; ///< The parametric bands. The three pass filters come on top.
+inline constexpr int kNumABSlots = 8;
+inline constexpr int kNumBands = 6; ///< The parametric bands. The three pass filters come on top.
 
 /// The natural value of kStereoMode.
 enum StereoMode : int {

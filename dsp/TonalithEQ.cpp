@@ -19,8 +19,8 @@ void TonalithEQ::setTargetCoefficients(const CascadeDesign& design) noexcept
 
 void TonalithEQ::processDouble(std::span<double> samples) noexcept
 {
-    if (DF1Cascade* cascade = cascadeForDoubles())
-        chain_.process({&cascade, 1}, samples.data(), nullptr, static_cast<int>(samples.size()));
+    DF1Cascade* cascade = cascadeForDoubles();
+    chain_.process({&cascade, 1}, samples.data(), nullptr, static_cast<int>(samples.size()));
 }
 
 void TonalithEQ::processFloat(std::span<float> samples) noexcept

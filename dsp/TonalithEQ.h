@@ -22,7 +22,7 @@ public:
     void processFloat(std::span<float> samples) noexcept override;
 
     /// [audio thread] The cascade, ready for a block of doubles or of floats, for a caller that runs
-    /// several sections in one chain. Null when the block is to pass untouched.
+    /// several sections in one chain. The second is null when the floats are to pass untouched.
     DF1Cascade* cascadeForDoubles() noexcept;
     DF1Cascade* cascadeForFloats() noexcept;
 

@@ -4,7 +4,7 @@
 #include "host/ControlValues.h"
 
 #include <algorithm>
-#include <cfloat>
+#include <limits>
 
 namespace tonalith {
 namespace {
@@ -45,7 +45,8 @@ std::string CPBControl::getValueText(ControlValue value) const
 
 ControlValue CPBControl::naturalToControlValue(double natural) const
 {
-    const auto asFloat = static_cast<float>(std::clamp<double>(natural, -FLT_MAX, FLT_MAX));
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const auto asFloat = static_cast<float>(std::clamp(natural, -kLargest, kLargest));
     return normalisedToControlValue(plugIn_.toNormalised(parameterIndex_, asFloat));
 }
 

@@ -33,8 +33,6 @@ public:
     AEffEditor& operator=(const AEffEditor&) = delete;
     virtual ~AEffEditor() = default;
 
-    AudioEffect& getEffect() const { return effect_; }
-
     /// Shows the editor inside the host's `window`. False when it could not.
     virtual bool open(void* window)
     {

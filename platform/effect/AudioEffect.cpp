@@ -28,7 +28,10 @@ std::string AudioEffect::dispatcher(EffectOpcode opcode, int index)
         setProgram(index);
         break;
     case effMainsChanged:
-        index != 0 ? resume() : suspend();
+        if (index != 0)
+            resume();
+        else
+            suspend();
         break;
     }
     return {};

@@ -57,6 +57,13 @@ void DF1Cascade::receive() noexcept
         takeTarget();
 }
 
+void DF1Cascade::restart() noexcept
+{
+    targets_.take();
+    settle();
+    running_.startFromSilence(target());
+}
+
 void DF1Cascade::process(std::span<StereoFrame> frames) noexcept
 {
     while (!isSettled() && !frames.empty()) {

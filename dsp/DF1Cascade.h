@@ -38,6 +38,9 @@ public:
     /// [audio thread] Acts on what the other threads have handed over.
     void receive() noexcept;
 
+    /// [audio thread] Jumps to the newest design, and starts from silence.
+    void restart() noexcept;
+
     /// [audio thread] Whether process() would do no more than run stages().
     bool isSettled() const noexcept { return rampRemaining_ == 0; }
 

@@ -107,6 +107,12 @@ void EQBank::rebuild()
     }
 }
 
+void EQBank::restartBands() noexcept
+{
+    for (auto& row : sections_)
+        row[0].cascadeForDoubles()->restart();
+}
+
 template <typename Sample>
 void EQBank::process(DF1Cascade* (TonalithEQ::*cascadeOf)(), Sample* const* buffers, int frames,
                      int channels) noexcept

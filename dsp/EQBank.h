@@ -69,6 +69,10 @@ public:
     virtual void processDouble(double* const* buffers, int frames, int channels) noexcept;
     virtual void processFloat(float* const* buffers, int frames, int channels) noexcept;
 
+protected:
+    /// [audio thread] Every band jumps to its newest design, and starts from silence.
+    void restartBands() noexcept;
+
 private:
     template <typename Value>
     void set(void (EQ::*setter)(Value), Value value, int row, int channel) noexcept;

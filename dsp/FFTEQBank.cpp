@@ -107,13 +107,24 @@ int FFTEQBank::prepareBlock() noexcept
     if (mode != kProcessDigital)
         convolver = mode == kProcessDigitalPlus ? &correctionConvolver_ : firConvolver;
 
-    // One that has been idle still holds the signal from when it last ran.
-    if (convolver != nullptr && convolver != path_.convolver)
+    const Path next{usesBiquads(mode), convolver, convolver != nullptr ? convolver->prepareBlock() : 0};
+
+    // What has been idle still holds the signal from when it last ran, and the biquads their designs too.
+    // Across a change of latency, the convolver would play some of the signal twice.
+    if (next.runsBiquads && !path_.runsBiquads)
+        restartBands();
+    if (convolver != nullptr && (convolver != path_.convolver || next.latency != path_.latency))
         convolver->reset();
 
-    path_ = {usesBiquads(mode), convolver};
+    path_ = next;
     pathPrepared_ = true;
-    return convolver != nullptr ? convolver->prepareBlock() : 0;
+    return next.latency;
+}
+
+int FFTEQBank::settlingFrames() const noexcept
+{
+    // A design that arrives during a fade waits for its end.
+    return path_.runsBiquads ? 2 * DF1Cascade::kRampFrames : path_.convolver->settlingFrames();
 }
 
 const FFTEQBank::Path& FFTEQBank::takePath() noexcept

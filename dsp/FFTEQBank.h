@@ -43,6 +43,10 @@ public:
     /// delay in frames. A caller that delays other signals to match asks before every such call.
     int prepareBlock() noexcept;
 
+    /// [audio thread] For how many frames, at most, the output still depends on a design that was replaced.
+    /// The ringing of the filters comes on top.
+    int settlingFrames() const noexcept;
+
     /// [any thread] The next processing call starts from silence. It takes next to no time.
     void forgetSignal() noexcept;
 
@@ -64,6 +68,7 @@ private:
     struct Path {
         bool runsBiquads = true;
         PartitionedConvolver* convolver = nullptr;
+        int latency = 0;
     };
 
     void redesign(ProcessMode mode, PartitionedConvolver& firConvolver);

@@ -48,6 +48,12 @@ PartitionedConvolver::PartitionedConvolver(int length, InstructionSet instructio
         tables_.reserve(2 * kBlockFrames[levels_.size() - 1]);
 }
 
+int PartitionedConvolver::settlingFrames() const noexcept
+{
+    // A level works on a result for one block, and plays it over the next two.
+    return levels_.empty() ? 0 : 3 * kBlockFrames[levels_.size() - 1];
+}
+
 void PartitionedConvolver::setKernel(std::span<const double> taps, FftTables& tables, int delay)
 {
     Kernel& draft = kernel_.draft();

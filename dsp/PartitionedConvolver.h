@@ -21,6 +21,9 @@ public:
 
     int length() const noexcept { return length_; }
 
+    /// For how many frames, at most, what was computed with a response plays on after its replacement.
+    int settlingFrames() const noexcept;
+
     /// [designing thread] Hands over length() taps, to be used from the next processing call. What was
     /// computed with the previous response still plays out. `tables` are the calling thread's, and
     /// `delay` is the tap that stands for time 0.

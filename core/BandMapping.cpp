@@ -8,6 +8,7 @@ namespace tonalith {
 namespace {
 
 constexpr int kDecibelsPerOrder = 6;
+constexpr double kPercent = 0.01;
 constexpr double kLowestBandHz = 10;
 constexpr double kHighestBandHz = 22000;
 
@@ -47,10 +48,10 @@ void mapPassFilter(const PassFilter& filter, const LiveParameters& parameters, b
 {
     bank.setBypass(listening || parameters.isOn(filter.bypass), filter.row);
     bank.setType(filter.type, filter.row);
-    bank.setFrequency(parameters.natural(filter.frequency), filter.row);
+    bank.setFrequency(parameters.heard(filter.frequency), filter.row);
     bank.setOrder(parameters.item(filter.order) / kDecibelsPerOrder, filter.row);
     if (filter.resonance)
-        bank.setQ(parameters.natural(*filter.resonance), filter.row);
+        bank.setQ(parameters.heard(*filter.resonance), filter.row);
 }
 
 void switchBand(int band, const LiveParameters& parameters, std::optional<int> listenBand, EQBank& bank)
@@ -67,13 +68,14 @@ void switchBand(int band, const LiveParameters& parameters, std::optional<int> l
 
 void tuneBand(int band, const LiveParameters& parameters, const ListenOverrides& overrides, EQBank& bank)
 {
-    const float gain = parameters.natural(kBandGainParams[band - 1]) * parameters.natural(kScale);
-    const double hz = parameters.natural(kBandFrequencyParams[band - 1]) * parameters.shiftFactor();
+    const float gain = parameters.heard(kBandGainParams[band - 1]) * parameters.heard(kScale);
+    const double hz =
+        parameters.heard(kBandFrequencyParams[band - 1]) * (parameters.heard(kFShift) * kPercent);
 
     bank.setGain(overrides.gain.value_or(gain), band);
     bank.setFrequency(static_cast<float>(std::clamp(hz, kLowestBandHz, kHighestBandHz)), band);
-    bank.setQ(overrides.q.value_or(parameters.natural(kBandQParams[band - 1])), band);
-    bank.setMusicality(parameters.natural(kMusicality), band);
+    bank.setQ(overrides.q.value_or(parameters.heard(kBandQParams[band - 1])), band);
+    bank.setMusicality(parameters.heard(kMusicality), band);
 }
 
 } // namespace
@@ -87,8 +89,8 @@ void mapParametersToBands(const LiveParameters& parameters, std::optional<int> l
         switchBand(band, parameters, listenBand, bank);
         tuneBand(band, parameters, listenBand ? overrides : ListenOverrides{}, bank);
     }
-    bank.setShift(parameters.natural(kBand1Shift), kRowBand1);
-    bank.setShift(parameters.natural(kBand6Shift), kRowBand6);
+    bank.setShift(parameters.heard(kBand1Shift), kRowBand1);
+    bank.setShift(parameters.heard(kBand6Shift), kRowBand6);
 }
 
 } // namespace tonalith

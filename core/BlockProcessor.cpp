@@ -83,11 +83,13 @@ void BlockProcessor::process(const Sample* const* inputs, Sample* const* outputs
     startBlock(outputs[1] == nullptr);
 
     for (int done = 0; done < frames;) {
-        const int count = std::min(frames - done, kProcessChunkFrames);
+        const int latency = bank_.prepareBlock();
+        const int count =
+            stereo_.advance(now_.stereoMode, latency, std::min(frames - done, kProcessChunkFrames));
         const Chunk chunk = chunkOf(work_, count);
         readChannel(inputs[0], done, chunk[0]);
         readChannel(isMono_ ? nullptr : inputs[1], done, chunk[1]);
-        processChunk(chunk);
+        processChunk(chunk, latency);
         writeChannel(chunk[0], outputs[0], done);
         writeChannel(chunk[1], outputs[1], done);
         done += count;
@@ -106,17 +108,23 @@ void BlockProcessor::forgetAudio() noexcept
 void BlockProcessor::startBlock(bool isMono) noexcept
 {
     routing_.take();
+    if (routing_.current().recallCount != now_.recallCount)
+        gain_.holdDown(bank_.settlingFrames());
     now_ = routing_.current();
+    gain_.set(now_.outputGain);
     isMono_ = isMono;
     if (isMono) {
         now_.stereoMode = kStereoModeStereo;
         dryRings_[1].reset();
+        stereo_.reset();
     }
 
     if (forgetWanted_.load(std::memory_order_relaxed) && forgetWanted_.exchange(false)) {
         bank_.forgetSignal();
         for (DelayRing& ring : dryRings_)
             ring.reset();
+        stereo_.reset();
+        gain_.release();
     }
 }
 
@@ -125,11 +133,11 @@ BlockProcessor::Chunk BlockProcessor::chunkOf(Buffers& buffers, std::size_t fram
     return {std::span(buffers[0]).first(frames), std::span(buffers[1]).first(isMono_ ? 0 : frames)};
 }
 
-void BlockProcessor::processChunk(Chunk chunk) noexcept
+void BlockProcessor::processChunk(Chunk chunk, int latency) noexcept
 {
-    const Chunk dry = delayedCopy(chunk, bank_.prepareBlock());
-    encodeStereo(dry);
-    encodeStereo(chunk);
+    const Chunk dry = delayedCopy(chunk, latency);
+    encodeStereo(dry, stereo_.leaving());
+    encodeStereo(chunk, stereo_.entering());
     feedTaps(TapPoint::beforeEQ, chunk);
     equalise(chunk);
     restoreDrySignal(chunk, dry);
@@ -149,15 +157,16 @@ BlockProcessor::Chunk BlockProcessor::delayedCopy(Chunk chunk, int latency) noex
     return dry;
 }
 
-void BlockProcessor::encodeStereo(Chunk chunk) const noexcept
+void BlockProcessor::encodeStereo(Chunk chunk, StereoMode mode) noexcept
 {
-    if (isMidSide(now_.stereoMode))
+    if (isMidSide(mode))
         sumAndDifference(chunk[0], chunk[1], 1);
 }
 
 void BlockProcessor::feedTaps(TapPoint point, Chunk chunk) noexcept
 {
-    const Chunk heard = processedChannels(chunk);
+    const Chunk heard =
+        processedChannels(chunk, point == TapPoint::beforeEQ ? stereo_.entering() : stereo_.leaving());
     if (now_.meterTap == point)
         meters_.update(heard[0], heard[1]);
     if (now_.analyserTap == point)
@@ -167,11 +176,20 @@ void BlockProcessor::feedTaps(TapPoint point, Chunk chunk) noexcept
 // The bank runs during the bypass too, so that it is up to date when the bypass ends.
 void BlockProcessor::equalise(Chunk chunk) noexcept
 {
-    const Chunk wet = processedChannels(chunk);
-    const std::array buffers{wet[0].data(), wet[1].data()};
-    bank_.processDouble(buffers.data(), static_cast<int>(wet[0].size()), wet[1].empty() ? 1 : 2);
-    for (const std::span<double> channel : wet)
-        scale(channel, now_.outputGain);
+    Chunk fed = processedChannels(chunk, stereo_.entering());
+    const Chunk wet = processedChannels(chunk, stereo_.leaving());
+
+    // While the stereo mode changes, more channels may come out than go in, and in another order.
+    if (fed[1].empty() && !wet[1].empty()) {
+        fed[1] = unprocessedChannel(chunk, stereo_.entering());
+        std::fill(fed[1].begin(), fed[1].end(), 0.0);
+    }
+    const std::array buffers{fed[0].data(), fed[1].data()};
+    bank_.processDouble(buffers.data(), static_cast<int>(fed[0].size()), fed[1].empty() ? 1 : 2);
+    if (fed[0].data() != wet[0].data())
+        std::swap_ranges(fed[0].begin(), fed[0].end(), wet[0].begin());
+
+    gain_.apply(wet[0], wet[1]);
 }
 
 void BlockProcessor::restoreDrySignal(Chunk chunk, Chunk dry) const noexcept
@@ -180,23 +198,24 @@ void BlockProcessor::restoreDrySignal(Chunk chunk, Chunk dry) const noexcept
         copy(dry[0], chunk[0]);
         copy(dry[1], chunk[1]);
     } else {
-        copy(unprocessedChannel(dry), unprocessedChannel(chunk));
+        copy(unprocessedChannel(dry, stereo_.leaving()), unprocessedChannel(chunk, stereo_.leaving()));
     }
 }
 
 void BlockProcessor::decodeStereo(Chunk chunk) const noexcept
 {
-    const std::span soloed = processedChannels(chunk)[0];
-    const std::span other = unprocessedChannel(chunk);
+    const StereoMode mode = stereo_.leaving();
+    const std::span soloed = processedChannels(chunk, mode)[0];
+    const std::span other = unprocessedChannel(chunk, mode);
 
     if (now_.solo == kSoloSelect && !other.empty()) {
-        scale(soloed, isMidSide(now_.stereoMode) ? 0.5 : 1);
+        scale(soloed, isMidSide(mode) ? 0.5 : 1);
         copy(soloed, other);
         return;
     }
     if (now_.solo == kSoloMute)
         std::fill(other.begin(), other.end(), 0.0);
-    if (isMidSide(now_.stereoMode))
+    if (isMidSide(mode))
         sumAndDifference(chunk[0], chunk[1], 0.5);
 }
 
@@ -206,18 +225,18 @@ void BlockProcessor::detectClipping(Chunk chunk) noexcept
         clipped_ = true;
 }
 
-BlockProcessor::Chunk BlockProcessor::processedChannels(Chunk chunk) const noexcept
+BlockProcessor::Chunk BlockProcessor::processedChannels(Chunk chunk, StereoMode mode) noexcept
 {
-    if (now_.stereoMode == kStereoModeStereo)
+    if (mode == kStereoModeStereo)
         return chunk;
-    return {chunk[processesSecondOnly(now_.stereoMode) ? 1 : 0], {}};
+    return {chunk[processesSecondOnly(mode) ? 1 : 0], {}};
 }
 
-std::span<double> BlockProcessor::unprocessedChannel(Chunk chunk) const noexcept
+std::span<double> BlockProcessor::unprocessedChannel(Chunk chunk, StereoMode mode) noexcept
 {
-    if (now_.stereoMode == kStereoModeStereo)
+    if (mode == kStereoModeStereo)
         return {};
-    return chunk[processesSecondOnly(now_.stereoMode) ? 0 : 1];
+    return chunk[processesSecondOnly(mode) ? 0 : 1];
 }
 
 } // namespace tonalith

@@ -3,7 +3,9 @@
 #include "core/AnalyserTap.h"
 #include "core/DelayRing.h"
 #include "core/MeterEnvelopes.h"
+#include "core/OutputGain.h"
 #include "core/Preferences.h"
+#include "core/StereoSwitch.h"
 #include "core/Tags.h"
 #include "dsp/LatestValue.h"
 #include "dsp/Relaxed.h"
@@ -30,6 +32,7 @@ struct Routing {
     TapPoint meterTap = TapPoint::afterEQ;
     TapPoint analyserTap = TapPoint::afterEQ;
     double clipThreshold = 1;
+    unsigned recallCount = 0; ///< Changes when all the settings have changed together.
 };
 
 /// The way of a block from the host's inputs through the bank to its outputs, in double precision.
@@ -65,23 +68,25 @@ private:
 
     void startBlock(bool isMono) noexcept;
     Chunk chunkOf(Buffers& buffers, std::size_t frames) const noexcept;
-    void processChunk(Chunk chunk) noexcept;
+    void processChunk(Chunk chunk, int latency) noexcept;
     Chunk delayedCopy(Chunk chunk, int latency) noexcept;
-    void encodeStereo(Chunk chunk) const noexcept;
     void feedTaps(TapPoint point, Chunk chunk) noexcept;
     void equalise(Chunk chunk) noexcept;
     void restoreDrySignal(Chunk chunk, Chunk dry) const noexcept;
     void decodeStereo(Chunk chunk) const noexcept;
     void detectClipping(Chunk chunk) noexcept;
 
+    static void encodeStereo(Chunk chunk, StereoMode mode) noexcept;
     /// The channels that go through the bank, first the one that always does.
-    Chunk processedChannels(Chunk chunk) const noexcept;
+    static Chunk processedChannels(Chunk chunk, StereoMode mode) noexcept;
     /// Empty when all of them do.
-    std::span<double> unprocessedChannel(Chunk chunk) const noexcept;
+    static std::span<double> unprocessedChannel(Chunk chunk, StereoMode mode) noexcept;
 
     FFTEQBank& bank_;
     LatestValue<Routing> routing_;
     Routing now_; ///< For the present block. In mono the stereo mode is Stereo.
+    StereoSwitch stereo_;
+    OutputGain gain_;
 
     Buffers work_{};
     Buffers dry_{};

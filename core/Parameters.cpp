@@ -63,6 +63,17 @@ constinit const std::array<ParameterRecord, kNumParams> kParameterDefinitions{{
     {"Solo", "On/Off", 0, 0, 1, kCurveSwitch},
 }};
 
+float ParameterRecord::asSaved(float normalised) const
+{
+    constexpr double kMillion = 1e6;
+    const double millionths = normalised * kMillion;
+    const auto nearest = static_cast<float>(std::nearbyint(millionths) / kMillion);
+    if (curveStepCount(curve, min, max) == 0 || toNatural(nearest) == toNatural(normalised))
+        return nearest;
+    return static_cast<float>((nearest > normalised ? std::floor(millionths) : std::ceil(millionths)) /
+                              kMillion);
+}
+
 const ParameterValues& defaultParameterValues()
 {
     static const ParameterValues defaults = [] {
@@ -91,6 +102,12 @@ void LiveParameters::set(int index, float normalised)
 {
     normalised_[index] = normalised;
     natural_[index] = kParameterDefinitions[index].toNatural(normalised);
+}
+
+float LiveParameters::heard(int index) const
+{
+    const ParameterRecord& record = kParameterDefinitions[index];
+    return record.toNatural(record.asSaved(normalised(index)));
 }
 
 ParameterValues LiveParameters::values() const

@@ -22,6 +22,9 @@ struct ParameterRecord {
     float toNatural(float normalised) const { return curveToNatural(curve, normalised, min, max); }
     float toNormalised(float value) const { return curveToNormalised(curve, value, min, max); }
     float normalisedDefault() const { return toNormalised(natural); }
+
+    /// The value to the six decimals of a saved state. A stepped value stays on its step.
+    float asSaved(float normalised) const;
 };
 
 extern const std::array<ParameterRecord, kNumParams> kParameterDefinitions;
@@ -49,6 +52,10 @@ public:
     bool isOn(int index) const noexcept { return natural(index) != 0; }
     /// What kFShift multiplies the bands' frequencies by.
     double shiftFactor() const noexcept { return natural(kFShift) * 0.01; }
+
+    /// The natural value for the filters and the gain: that of the value as it would be saved, so that a
+    /// reopened session sounds the same to the bit. A filter's fit can turn on the seventh decimal.
+    float heard(int index) const;
 
     ParameterValues values() const;
 

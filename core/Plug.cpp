@@ -256,12 +256,13 @@ void Plug::applyRouting()
     processor_->setRouting({
         .stereoMode = static_cast<StereoMode>(parameters_.item(kStereoMode)),
         .bypassed = parameters_.isOn(kBypass),
-        .outputGain = std::pow(10.0, parameters_.natural(kGain) / 20.0),
+        .outputGain = std::pow(10.0, parameters_.heard(kGain) / 20.0),
         .solo = isSoloed ? std::optional(preferences_.soloMode) : std::nullopt,
         .meterTap = tapPoint(meterPreEQ_),
         .analyserTap =
             tapPoint(signal == kAnalyserSignalFollowsMeter ? meterPreEQ_ : signal == kAnalyserSignalPre),
         .clipThreshold = preferences_.clipThreshold,
+        .recallCount = getRecallCount(),
     });
 }
 

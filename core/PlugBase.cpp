@@ -75,25 +75,31 @@ void PlugBase::setSampleRate(float sampleRate)
 
 void PlugBase::setParameter(int index, float value)
 {
+    if (!isParameter(index)) {
+        if (coreEditor_ != nullptr)
+            coreEditor_->setParameter(index, value);
+        return;
+    }
+
     const Lock lock(mutex_);
     // The host hands back what it is told, rounded to its own scale. Taking that would alter the value and
     // cost another redesign.
     if (index == beingReported_)
         return;
-
-    if (isParameter(index)) {
-        if (const std::optional<float> accepted = acceptNormalised(value))
-            changeParameter(index, *accepted);
-    } else if (coreEditor_ != nullptr) {
-        coreEditor_->setParameter(index, value);
-    }
+    if (const std::optional<float> accepted = acceptNormalised(value))
+        changeParameter(index, *accepted);
 }
 
 void PlugBase::setParameterAutomated(int index, float value)
 {
+    if (!isParameter(index)) {
+        AudioEffectX::setParameterAutomated(index, value);
+        return;
+    }
+
     const Lock lock(mutex_);
     setParameter(index, value);
-    automate(index, isParameter(index) ? parameters_.normalised(index) : value);
+    automate(index, parameters_.normalised(index));
 }
 
 float PlugBase::getParameter(int index) const
@@ -169,19 +175,20 @@ void PlugBase::setProgramName(std::string_view name)
 void PlugBase::setProgramNameAt(std::string_view name, int program)
 {
     const Lock lock(mutex_);
+    const std::lock_guard namesLock(namesMutex_);
     if (isProgram(program))
         records_.programs[program].setName(name);
 }
 
 std::string PlugBase::getProgramName() const
 {
-    const Lock lock(mutex_);
+    const std::lock_guard lock(namesMutex_);
     return records_.programs[getProgram()].name;
 }
 
 std::optional<std::string> PlugBase::getProgramNameIndexed(int /*category*/, int index) const
 {
-    const Lock lock(mutex_);
+    const std::lock_guard lock(namesMutex_);
     return isProgram(index) ? std::optional(records_.programs[index].name) : std::nullopt;
 }
 
@@ -254,6 +261,7 @@ void PlugBase::loadValues(ParameterValues values, int slot, bool tellHost)
         parameters_.set(index, values[index]);
     records_.programs[getProgram()].values = values;
     records_.abSlots[slot].values = values;
+    ++recallCount_;
     applyParameters(true);
 
     for (int index = 0; index < kNumParams; ++index) {

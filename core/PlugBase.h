@@ -6,6 +6,7 @@
 #include "core/Programs.h"
 #include "platform/effect/AudioEffectX.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace tonalith {
@@ -36,7 +37,8 @@ public:
     void setSampleRate(float sampleRate) override;
 
     /// Limits the value to 0..1, and ignores one that is not finite. kABBank recalls the slot that it names.
-    /// An index that is no parameter is only echoed to the editor.
+    /// An index that is no parameter is only echoed to the editor, without the lock: the mouse sends
+    /// such values as it passes over the bands.
     void setParameter(int index, float value) override;
     /// The host hears the value that was stored. Its immediate echo of that value is ignored.
     void setParameterAutomated(int index, float value) override;
@@ -67,6 +69,7 @@ public:
     void setCurrentProgramIndex(int program);
     void setProgramName(std::string_view name) override;
     void setProgramNameAt(std::string_view name, int program);
+    /// These two wait for no redesign.
     std::string getProgramName() const override;
     std::optional<std::string> getProgramNameIndexed(int category, int index) const override;
 
@@ -74,6 +77,8 @@ public:
     void storeABSlot(int slot);
     /// [lock-free]
     int getCurrentABSlot() const { return parameters_.item(kABBank); }
+    /// [lock-free] How often a program, a slot or a state has replaced all the values.
+    unsigned getRecallCount() const { return recallCount_; }
 
     bool beginEdit(int index) override;
     bool endEdit(int index) override;
@@ -99,6 +104,7 @@ protected:
     void echo(int index);
 
     mutable std::recursive_mutex mutex_;
+    mutable std::mutex namesMutex_; ///< Enough to read the programs' names. Changing one needs both locks.
     LiveParameters parameters_;
     Programs records_;
     CoreEditor* coreEditor_ = nullptr; ///< The effect's editor, if it has one.
@@ -110,6 +116,7 @@ private:
     void automate(int index, float value);
     void restore(std::optional<EditRecord> edit);
 
+    std::atomic<unsigned> recallCount_ = 0;
     EditHistory history_{parameters_};
     std::optional<int> beingReported_; ///< The parameter that the host is hearing about just now.
 };

@@ -74,15 +74,22 @@ bool PlugBaseJSON::applyStateJSON(const JSONNode& root, bool isPreset)
 void PlugBaseJSON::applyProgram(const StateReader& state)
 {
     ProgramRecord& program = records_.programs[getProgram()];
-    state.readProgram(program);
+    {
+        const std::lock_guard namesLock(namesMutex_);
+        state.readProgram(program);
+    }
     loadValues(program.values, getCurrentABSlot(), true);
 }
 
 void PlugBaseJSON::applyBank(const StateReader& state)
 {
+    {
+        const std::lock_guard namesLock(namesMutex_);
+        state.readPrograms(records_.programs);
+    }
+
     // The saved program and slot become current before anything is loaded, or the load would be mirrored
     // into the ones that were current until now.
-    state.readPrograms(records_.programs);
     setCurrentProgramIndex(state.currentProgram().value_or(getProgram()));
     const int slot = state.currentABSlot().value_or(getCurrentABSlot());
 

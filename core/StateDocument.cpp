@@ -14,8 +14,10 @@ constexpr double kLegacyOrderScale = 0.75;
 JSONNode writeParameters(const ParameterValues& values)
 {
     JSONNode parameters = createJSONObject();
-    for (int index = 0; index < kNumParams; ++index)
-        addJSONItemToObject(parameters, *nameRegistry().nameForValue(index), createJSONNumber(values[index]));
+    for (int index = 0; index < kNumParams; ++index) {
+        const float value = kParameterDefinitions[index].asSaved(values[index]);
+        addJSONItemToObject(parameters, *nameRegistry().nameForValue(index), createJSONNumber(value));
+    }
 
     JSONNode object = createJSONObject();
     addJSONItemToObject(object, "parameters", std::move(parameters));

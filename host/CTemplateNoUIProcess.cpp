@@ -64,15 +64,31 @@ void CTemplateNoUIProcess::addMeters()
 /// Makes the controls show what the core has loaded. Nothing is touched, and nothing applied.
 void CTemplateNoUIProcess::refreshControls()
 {
+    for (int index = 1; index <= getControlCount(); ++index)
+        refreshControl(index);
+}
+
+void CTemplateNoUIProcess::refreshControl(int index)
+{
+    const int parameter = parameterOfControl(index);
+    const int stepCount = plugIn_->getParameterStepCount(parameter);
+    // Another thread may move the parameter meanwhile, and its value must then prevail.
+    float shown = 0;
+    do {
+        shown = plugIn_->getParameter(parameter);
+        getControl(index).setCurrentValue(parameterToControlValue(shown, stepCount));
+    } while (plugIn_->getParameter(parameter) != shown);
+}
+
+/// The user may keep a recalled slot's values out of the automation. The controls must still show them.
+void CTemplateNoUIProcess::followRecall()
+{
+    const unsigned recalls = plugIn_->getRecallCount();
+    if (recallsFollowed_.exchange(recalls) == recalls)
+        return;
     for (int index = 1; index <= getControlCount(); ++index) {
-        const int parameter = parameterOfControl(index);
-        const int stepCount = plugIn_->getParameterStepCount(parameter);
-        // Another thread may move the parameter meanwhile, and its value must then prevail.
-        float shown = 0;
-        do {
-            shown = plugIn_->getParameter(parameter);
-            getControl(index).setCurrentValue(parameterToControlValue(shown, stepCount));
-        } while (plugIn_->getParameter(parameter) != shown);
+        if (index != getMasterBypassControl())
+            refreshControl(index);
     }
 }
 
@@ -85,6 +101,8 @@ void CTemplateNoUIProcess::applyControlValue(int index)
     else
         plugIn_->setParameter(parameter,
                               controlValueToParameter(value, plugIn_->getParameterStepCount(parameter)));
+    if (parameter == kABBank)
+        followRecall();
 }
 
 /// The host's bypass is its own affair. But the editor's switch sets both that and the core's, and the

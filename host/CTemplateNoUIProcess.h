@@ -5,6 +5,7 @@
 #include "host/ITemplateProcess.h"
 #include "platform/workstation/CEffectProcess.h"
 
+#include <atomic>
 #include <memory>
 
 namespace tonalith {
@@ -50,6 +51,8 @@ private:
     void addControls();
     void addMeters();
     void refreshControls();
+    void refreshControl(int index);
+    void followRecall();
     void applyControlValue(int index) override;
     virtual void applyMasterBypass(bool on);
     bool isCoreChunk(std::int32_t chunkId) const;
@@ -59,6 +62,7 @@ private:
 
     std::unique_ptr<Plug> plugIn_;
     HostChunk chunk_{*plugIn_};
+    std::atomic<unsigned> recallsFollowed_ = 0;
     /// Made on first need. It closes the editor, so it goes before the core does.
     std::unique_ptr<CTemplateCustomUI> customUI_;
     /// Belongs to the attached view.

@@ -86,13 +86,13 @@ TEST(Plug, EachParameterReachesItsOwnRow)
         {kFilterHighPass, 4, true, 20, 0, 0.707f, 0.5f, 0},
     };
     const auto numbers = [](const BandSettings& band) {
-        return std::vector<double>{1.0 * band.order, band.frequency, band.gain,
-                                   band.q,           band.shift,     band.musicality};
+        return std::vector<double>{1.0 * band.order, band.gain, band.q, band.shift, band.musicality};
     };
     for (int row = 0; row < EQBank::kRows; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(rowOf(rig, row).type, rows[row].type);
         EXPECT_EQ(rowOf(rig, row).bypass, rows[row].bypass);
+        EXPECT_NEAR(rowOf(rig, row).frequency / rows[row].frequency, 1, 1e-5);
         EXPECT_THAT(numbers(rowOf(rig, row)),
                     testing::Pointwise(testing::DoubleNear(0.01), numbers(rows[row])));
     }

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <random>
 
 namespace tonalith::test {
@@ -79,6 +80,31 @@ TEST(State, LoadsIntoANewCoreAndIsSavedAgainByteForByte)
         EXPECT_THAT(hosted.hostCalls, testing::Contains(HostCall{audioMasterAutomate, kABBank, 2 / 7.0f}));
         EXPECT_THAT(hosted.editor->programs, ElementsAre(5));
         EXPECT_EQ(hosted.editor->loadCalls, 1);
+    }
+}
+
+TEST(State, AValueAtTheEdgeOfAStepStaysOnItsSide)
+{
+    Plug source;
+    Plug target;
+    for (const int index : {kSolo, kBand2Type, kMode, kHPFOrder}) {
+        const ParameterRecord& record = kParameterDefinitions[index];
+        for (float low = 0; record.toNatural(low) < record.max;) {
+            // Closes in on the two neighbouring floats between which the next step begins.
+            float high = 1;
+            while (std::nextafter(low, high) < high) {
+                const float middle = (low + high) / 2;
+                (record.toNatural(middle) == record.toNatural(low) ? low : high) = middle;
+            }
+            for (const float value : {low, high}) {
+                source.setParameter(index, value);
+                ASSERT_TRUE(target.loadChunk(source.copyChunk(true), true));
+                EXPECT_EQ(target.getParameterNatural(index), record.toNatural(value))
+                    << index << " " << value;
+                EXPECT_NEAR(target.getParameter(index), value, 1.1e-6);
+            }
+            low = high;
+        }
     }
 }
 

@@ -98,6 +98,10 @@ TEST(LoadedChunk, ShowsItsSlotInTheControlsThoughRecallsAreNotAutomated)
     EXPECT_EQ(naturalOf(instance, "A/B"), 1);
     EXPECT_EQ(naturalOf(instance, "Gain"), 36);
     EXPECT_EQ(naturalOf(instance, "StereoMode"), 3);
+
+    set(instance, {"Bypass=1", "A/B=0"});
+    EXPECT_EQ(naturalOf(instance, "Gain"), 0) << "the controls follow a recall as well";
+    EXPECT_EQ(naturalOf(instance, "Bypass"), 1);
 }
 
 } // namespace

@@ -7,13 +7,11 @@
 
 namespace {
 
-thread_local int violations = 0;
 thread_local std::ptrdiff_t heldBytes = 0;
 thread_local std::ptrdiff_t peakBytes = 0;
 
 void noteAllocation(std::size_t size)
 {
-    ++violations;
     heldBytes += static_cast<std::ptrdiff_t>(size);
     peakBytes = std::max(peakBytes, heldBytes);
 }
@@ -42,7 +40,6 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 
 void operator delete(void* block) noexcept
 {
-    violations += block != nullptr;
     std::free(block);
 }
 
@@ -77,13 +74,6 @@ void operator delete(void* block, std::size_t, std::align_val_t alignment) noexc
 }
 
 namespace tonalith::test {
-
-int realTimeViolations(const std::function<void()>& work)
-{
-    const int before = violations;
-    work();
-    return violations - before;
-}
 
 std::ptrdiff_t peakHeapBytes(const std::function<void()>& work)
 {

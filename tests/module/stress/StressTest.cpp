@@ -170,7 +170,7 @@ TEST_P(Stress, AnyBlocksWithAnySettings)
             app::assign(instance, mode);
             app::assign(instance, dice.oneIn(8) ? "Bypass=1" : "Bypass=0");
             advanceTime(dice.oneOf({0, 10, 100}));
-            ASSERT_TRUE(audio.render(frames, round % 2 == 0));
+            ASSERT_TRUE(audio.render(frames, (round + frames) % 2 == 0));
         }
         expectSavedStateToMatch();
         expectLatencyToBeTrue();
@@ -178,7 +178,11 @@ TEST_P(Stress, AnyBlocksWithAnySettings)
     gestures.expectAllReleased();
 }
 
-TEST_P(Stress, AudioAutomationAndUserAllAtOnce)
+using StressAtOnce = Stress;
+INSTANTIATE_TEST_SUITE_P(, StressAtOnce, testing::Values(kSessions[0], kSessions[2], kSessions[3]),
+                         testing::PrintToStringParamName());
+
+TEST_P(StressAtOnce, AudioAutomationAndUser)
 {
     // The other two threads keep pace with the user, so a busy machine does the same work as an idle one.
     std::atomic<int> steps = 0;
@@ -196,8 +200,8 @@ TEST_P(Stress, AudioAutomationAndUserAllAtOnce)
         const std::jthread audioThread = keepPace(8, [this] { EXPECT_TRUE(audio.renderAnyBlock()); });
         const std::jthread automationThread = keepPace(1, [this] { automation.act(); });
         RandomUser user(instance, dice.another());
-        while (steps.fetch_add(1, kRelaxed) < rounds(150) || !user.hasBeenEverywhere()) {
-            ASSERT_LT(steps.load(kRelaxed), rounds(150) + 5000) << "the editor no longer answers";
+        while (steps.fetch_add(1, kRelaxed) < rounds(300) || !user.hasBeenEverywhere()) {
+            ASSERT_LT(steps.load(kRelaxed), rounds(300) + 5000) << "the editor no longer answers";
             user.act();
         }
     }

@@ -3,6 +3,7 @@
 #include "core/Plug.h"
 #include "editor/equaliser/ScaleLabel.h"
 #include "editor/equaliser/graph/GraphGrid.h"
+#include "editor/equaliser/graph/GraphText.h"
 #include "editor/framework/Drawing.h"
 
 namespace tonalith {
@@ -57,8 +58,7 @@ void AnalyserView::update(const Plug& plug, const FrequencyAxis& axis, GraphFlag
                                   columns_[channel]);
 }
 
-void AnalyserView::drawAnalyser(CDIB& canvas, const BitmapFont& font, const LevelAxis& levels,
-                                GraphFlags flags) const
+void AnalyserView::drawAnalyser(CDIB& canvas, GraphFlags flags) const
 {
     const Display display = kAnalyserDisplay[kOptionAnalyserDisplay.indexIn(flags)];
     const std::array colours{unpack(kPackedWhite), kSecondColour[kOptionAnalyserColour.indexIn(flags)]};
@@ -68,7 +68,6 @@ void AnalyserView::drawAnalyser(CDIB& canvas, const BitmapFont& font, const Leve
                      kAnalyserOpacity[kOptionAnalyserOpacity.indexIn(flags)]);
     for (int channel = 0; display.outlined && channel < kChannelCount; ++channel)
         outlineSpectrum(canvas, columns_[channel], colours[channel]);
-    drawScale(canvas, font, levels);
 }
 
 void AnalyserView::drawScale(CDIB& canvas, const BitmapFont& font, const LevelAxis& levels) const
@@ -77,7 +76,7 @@ void AnalyserView::drawScale(CDIB& canvas, const BitmapFont& font, const LevelAx
     constexpr int kLeft = 4;
     for (const LevelLabel& label : levelLabels(levels)) {
         const double level = -(label.line * depth()) / (levels.gridLineCount() - 1);
-        font.drawText(canvas, kColour, scaleLabel(level) + "dB", kLeft, label.top);
+        drawGraphText(canvas, font, scaleLabel(level) + "dB", {kLeft, label.top}, kColour);
     }
 }
 

@@ -23,8 +23,10 @@ public:
     /// Takes the core's newest frames.
     void update(const Plug& plug, const FrequencyAxis& axis, GraphFlags flags);
 
+    void drawAnalyser(CDIB& canvas, GraphFlags flags) const;
+
     /// The scale is written on the lines of the grid for `levels`.
-    void drawAnalyser(CDIB& canvas, const BitmapFont& font, const LevelAxis& levels, GraphFlags flags) const;
+    void drawScale(CDIB& canvas, const BitmapFont& font, const LevelAxis& levels) const;
 
     /// The dB from the top edge to the bottom edge, and the dB that a column of channel 0 or 1 shows.
     double depth() const { return settings_.depth; }
@@ -32,8 +34,6 @@ public:
 
 private:
     static constexpr int kChannelCount = 2;
-
-    void drawScale(CDIB& canvas, const BitmapFont& font, const LevelAxis& levels) const;
 
     Spectrum spectrum_;
     Spectrum::Settings settings_{.decay = 0.8};

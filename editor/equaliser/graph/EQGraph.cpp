@@ -68,7 +68,7 @@ void EQGraph::rebuildGrid(const GraphBands& bands)
 {
     levels_.dbRange = fitDbRange(plug_.getParameterNatural(kScale), bands);
     copyPixels(workBitmap_, backgroundBitmap_);
-    drawGrid(workBitmap_, font_, axis_, levels_, graphFlags_);
+    drawGrid(workBitmap_, axis_, levels_, graphFlags_);
 }
 
 void EQGraph::rebuildPicture()
@@ -82,15 +82,23 @@ void EQGraph::rebuildPicture()
     copyPixels(canvas_, workBitmap_);
     if (analyserOn_) {
         analyser_.update(plug_, axis_, graphFlags_);
-        analyser_.drawAnalyser(canvas_, font_, levels_, graphFlags_);
+        analyser_.drawAnalyser(canvas_, graphFlags_);
     }
     if (showsCurves())
         curves_.draw(canvas_, levels_, graphFlags_, selectedHandle_);
+    drawScales();
     if (showsHandles())
         GraphHandles(bands, axis_, levels_).draw(canvas_, selectedHandle_);
     drawReadouts();
     if (kOptionScrollbar.isSetIn(graphFlags_))
         drawZoomBar(canvas_, axis_);
+}
+
+void EQGraph::drawScales()
+{
+    drawGridLabels(canvas_, font_, axis_, levels_, graphFlags_);
+    if (analyserOn_)
+        analyser_.drawScale(canvas_, font_, levels_);
 }
 
 void EQGraph::drawReadouts()

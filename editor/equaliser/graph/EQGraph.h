@@ -54,6 +54,7 @@ private:
     void trackSampleRate();
     void rebuildGrid(const GraphBands& bands);
     void rebuildPicture();
+    void drawScales();
     void drawReadouts();
     bool showsCurves() const { return !(analyserOn_ && kOptionAnalyserHidesEQ.isSetIn(graphFlags_)); }
     bool showsHandles() const { return showsCurves() && !kOptionHiddenHandles.isSetIn(graphFlags_); }

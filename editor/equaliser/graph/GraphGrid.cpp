@@ -1,6 +1,7 @@
 #include "editor/equaliser/graph/GraphGrid.h"
 
 #include "editor/equaliser/ScaleLabel.h"
+#include "editor/equaliser/graph/GraphText.h"
 #include "editor/framework/Drawing.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ void drawFrequencyLabels(CDIB& canvas, const BitmapFont& font, std::vector<Frequ
         const int centred = static_cast<int>(line.x) - (width - 1) / 2;
         const int left = std::min(std::max(centred, kNearMargin), canvas.getWidth() - width - kRightMargin);
         if (width > 0 && left + width < takenFrom) {
-            font.drawText(canvas, kPackedWhite, line.label, left, top);
+            drawGraphText(canvas, font, line.label, {left, top});
             takenFrom = left;
         }
     }
@@ -60,8 +61,8 @@ void drawLevelLabels(CDIB& canvas, const BitmapFont& font, const LevelAxis& leve
     constexpr double kDecibelsPerLine = 6;
     for (const LevelLabel& label : levelLabels(levels)) {
         const std::string text = scaleLabel(levels.dbRange - kDecibelsPerLine * label.line) + "dB";
-        font.drawText(canvas, kPackedWhite, text, canvas.getWidth() - font.textWidth(text) - kRightMargin,
-                      label.top);
+        drawGraphText(canvas, font, text,
+                      {canvas.getWidth() - font.textWidth(text) - kRightMargin, label.top});
     }
 }
 
@@ -107,19 +108,21 @@ std::vector<LevelLabel> levelLabels(const LevelAxis& levels)
     return labels;
 }
 
-void drawGrid(CDIB& canvas, const BitmapFont& font, const FrequencyAxis& axis, const LevelAxis& levels,
-              GraphFlags flags)
+void drawGrid(CDIB& canvas, const FrequencyAxis& axis, const LevelAxis& levels, GraphFlags flags)
 {
     const GridInk ink = kGraphGridGrey[kOptionBackground.indexIn(flags)];
-    const std::vector<FrequencyLine> lines = frequencyLines(axis, flags);
-    for (const FrequencyLine& line : lines)
+    for (const FrequencyLine& line : frequencyLines(axis, flags))
         drawVSpanAA(canvas, line.x, 0, levels.height - 1, kLineWidth, ink.colour(), ink.opacity);
     for (int line = 0; line < levels.gridLineCount(); ++line)
         drawHSpanAA(canvas, 0, axis.width(), levels.gridLineY(line), kLineWidth, ink.colour(), ink.opacity);
-
-    drawFrequencyLabels(canvas, font, lines);
-    drawLevelLabels(canvas, font, levels);
     drawBorder(canvas);
+}
+
+void drawGridLabels(CDIB& canvas, const BitmapFont& font, const FrequencyAxis& axis, const LevelAxis& levels,
+                    GraphFlags flags)
+{
+    drawFrequencyLabels(canvas, font, frequencyLines(axis, flags));
+    drawLevelLabels(canvas, font, levels);
 }
 
 } // namespace tonalith

@@ -26,8 +26,11 @@ struct LevelLabel {
 /// Every horizontal line but the last has a label, unless the lines are too close for that to be legible.
 std::vector<LevelLabel> levelLabels(const LevelAxis& levels);
 
-/// The lines, their labels along the bottom and the right edge, and the border.
-void drawGrid(CDIB& canvas, const BitmapFont& font, const FrequencyAxis& axis, const LevelAxis& levels,
-              GraphFlags flags);
+/// The lines and the border.
+void drawGrid(CDIB& canvas, const FrequencyAxis& axis, const LevelAxis& levels, GraphFlags flags);
+
+/// The lines' labels, along the bottom and the right edge.
+void drawGridLabels(CDIB& canvas, const BitmapFont& font, const FrequencyAxis& axis, const LevelAxis& levels,
+                    GraphFlags flags);
 
 } // namespace tonalith

@@ -1,6 +1,7 @@
 #include "editor/equaliser/graph/GraphReadouts.h"
 
 #include "core/Numbers.h"
+#include "editor/equaliser/graph/GraphText.h"
 
 namespace tonalith {
 namespace {
@@ -19,9 +20,9 @@ void GraphReadouts::draw(CDIB& canvas, const BitmapFont& font) const
     constexpr int kAnalyserWidth = 80;
     constexpr int kGraphFromRight = 110;
 
-    font.drawText(canvas, kPackedWhite, cursor, kCursorLeft, kTop);
-    font.drawText(canvas, kPackedWhite, graph, canvas.getWidth() - kGraphFromRight, kTop);
-    font.drawText(canvas, kPackedWhite, analyser, (canvas.getWidth() - kAnalyserWidth) / 2, kTop);
+    drawGraphText(canvas, font, cursor, {kCursorLeft, kTop});
+    drawGraphText(canvas, font, graph, {canvas.getWidth() - kGraphFromRight, kTop});
+    drawGraphText(canvas, font, analyser, {(canvas.getWidth() - kAnalyserWidth) / 2, kTop});
 }
 
 GraphReadouts readoutsAt(CPoint mouse, const FrequencyAxis& axis, int height, const ResponseCurves* curves,

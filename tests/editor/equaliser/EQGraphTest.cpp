@@ -266,6 +266,20 @@ TEST_F(Graph, ABandIsDrawnInItsColourUnderTheWhiteTotal)
     EXPECT_LE(under.red, above.red);
 }
 
+TEST_F(Graph, LabelsStandOutFromTheTotalAndFromAnOpaqueSpectrum)
+{
+    prefer("Analyser Opacity", 0);
+    playNoise();
+    click(placeOf(kGUIAnalyser));
+    const std::vector<os::Pixel> pixels = look();
+
+    for (const CPoint start : {CPoint{kWidth - 18, kHeight / 2}, CPoint{3, kHeight - 8}}) { // "0dB" and "20"
+        const auto first = pixels.begin() + start.y * kWidth + start.x;
+        const auto [darkest, lightest] = std::minmax_element(first, first + 10);
+        EXPECT_GT(colourOf(*lightest).red - colourOf(*darkest).red, 180) << start.x;
+    }
+}
+
 TEST_F(Graph, EveryDisplayOptionGivesAPictureOfItsOwn)
 {
     prefer("Analyser Decay", 0);

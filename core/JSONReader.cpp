@@ -1,5 +1,7 @@
 #include "core/JSON.h"
 
+#include "platform/os/Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -15,15 +17,6 @@ constexpr char32_t kFirstPairedCodePoint = 0x10000;
 bool isSurrogate(char32_t unit, char32_t first)
 {
     return unit >= first && unit < first + kSurrogateCount;
-}
-
-void appendUtf8(std::string& text, char32_t codePoint)
-{
-    constexpr unsigned kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
-    const int trailing = (codePoint >= 0x80) + (codePoint >= 0x800) + (codePoint >= 0x10000);
-    text += static_cast<char>(kLeadMarks[trailing] | codePoint >> 6 * trailing);
-    for (int i = trailing - 1; i >= 0; --i)
-        text += static_cast<char>(0x80 | (codePoint >> 6 * i & 0x3F));
 }
 
 char unescape(char letter)
@@ -107,10 +100,11 @@ private:
         if (isSurrogate(unit, kFirstHighSurrogate)) {
             const char32_t low = takeCodeUnit().value_or(0);
             if (isSurrogate(low, kFirstLowSurrogate))
-                appendUtf8(text, kFirstPairedCodePoint + (unit - kFirstHighSurrogate) * kSurrogateCount +
-                                     (low - kFirstLowSurrogate));
+                text +=
+                    os::encodeUtf8(kFirstPairedCodePoint + (unit - kFirstHighSurrogate) * kSurrogateCount +
+                                   (low - kFirstLowSurrogate));
         } else if (unit != 0 && !isSurrogate(unit, kFirstLowSurrogate)) {
-            appendUtf8(text, unit);
+            text += os::encodeUtf8(unit);
         }
     }
 

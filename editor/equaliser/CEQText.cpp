@@ -4,6 +4,7 @@
 #include "editor/framework/Drawing.h"
 #include "editor/framework/Pages.h"
 #include "editor/framework/VGEditor.h"
+#include "platform/gui/Truncation.h"
 
 #include <algorithm>
 #include <string>
@@ -35,15 +36,6 @@ ValueParts split(std::string_view text)
 {
     const std::size_t length = std::min(text.find_first_not_of("0123456789.-"), text.size());
     return {text.substr(0, std::min(length, kMaxPartLength)), text.substr(length, kMaxPartLength)};
-}
-
-/// The text, or else as much of its start as fits with an ellipsis.
-std::string shortened(const std::string& text, const BitmapFont& font, int width)
-{
-    std::string shown = text;
-    for (std::size_t length = text.size(); length > 0 && font.textWidth(shown) > width; --length)
-        shown = text.substr(0, length - 1) + "...";
-    return shown;
 }
 
 bool isDragging(CButtonState buttons)
@@ -146,7 +138,9 @@ CPoint CEQText::centredCorner(int textWidth) const
 
 void CEQText::drawPlainText()
 {
-    const std::string text = shortened(getText(), font_, getWidth() - 2 * inset_.x);
+    const std::string text = shortenedToFit(getText(), [this](std::string_view shown) {
+        return font_.textWidth(shown) <= getWidth() - 2 * inset_.x;
+    });
     const CPoint corner = centredCorner(font_.textWidth(text));
     font_.drawText(workImage_, kPackedWhite, text, corner.x, corner.y);
 }
@@ -163,8 +157,7 @@ void CEQText::drawNumberAndUnit()
 
 void CEQText::drawBoxedNumber()
 {
-    const std::span<Pixel> pixels = workImage_.getPixels();
-    std::fill(pixels.begin(), pixels.end(), 0);
+    workImage_.clear();
 
     const int right = workImage_.getWidth() - 1;
     const int bottom = workImage_.getHeight() - 1;

@@ -127,7 +127,10 @@ void ControlActions::flatten(const Report& /*report*/)
 
 void ControlActions::undoOrRedo(const Report& report)
 {
-    report.tag == kGUIUndo ? core_.undo() : core_.redo();
+    if (report.tag == kGUIUndo)
+        core_.undo();
+    else
+        core_.redo();
 }
 
 void ControlActions::chooseProgram(const Report& report)
@@ -161,8 +164,13 @@ void ControlActions::copyToSlot(const Report& report)
 
 void ControlActions::saveOrLoadBank(const Report& report)
 {
-    if (CFrame* frame = editor_.getFrame())
-        report.tag == kGUISave ? saveBankFile(core_, *frame) : loadBankFile(core_, *frame);
+    CFrame* const frame = editor_.getFrame();
+    if (frame == nullptr)
+        return;
+    if (report.tag == kGUISave)
+        saveBankFile(core_, *frame);
+    else
+        loadBankFile(core_, *frame);
 }
 
 void ControlActions::chooseLayout(const Report& report)

@@ -81,7 +81,7 @@ void PlugEd::wireControls()
     showAllParameters();
     showPrograms();
     showSwitches();
-    showNumber(kGUISelectedBand, -1);
+    showNumber(kGUISelectedBand, kNoHandle);
     actions_.showLinks();
     core_.applyPreferences();
 

@@ -97,7 +97,10 @@ void SetupWindow::draw(CDrawContext& context)
 {
     const CDrawContext::Scope panel(context, getViewSize(), getViewSize().topLeft());
     drawTabs(context);
-    showsCredits() ? drawCredits(context) : drawPreferences(context);
+    if (showsCredits())
+        drawCredits(context);
+    else
+        drawPreferences(context);
 }
 
 void SetupWindow::drawTabs(CDrawContext& context) const

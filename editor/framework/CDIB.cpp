@@ -13,6 +13,12 @@ CDIB::CDIB(int resourceId) : blank_(false)
 
 CDIB::CDIB(const CRect& size) : CBitmap(size.width(), size.height()), blank_(true) {}
 
+void CDIB::clear()
+{
+    if (blank_)
+        std::fill(getPixels().begin(), getPixels().end(), 0);
+}
+
 void copyPixels(const CRect& dest, CPoint srcOrigin, CDIB& to, const CBitmap& from)
 {
     const Canvas canvas = to.canvas();

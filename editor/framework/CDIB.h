@@ -31,6 +31,9 @@ public:
     /// Empty for an image.
     Canvas canvas() { return blank_ ? Canvas{getPixels().data(), getWidth(), getHeight()} : Canvas{}; }
 
+    /// Makes a blank black again.
+    void clear();
+
 private:
     bool blank_;
 };

@@ -16,11 +16,6 @@ constexpr int kDialSweepDegrees = 270;
 constexpr Rgb kAdded{0, 0, 0};
 constexpr Rgb kMixed{255, 255, 255};
 
-void clear(CDIB& dib)
-{
-    std::fill(dib.getPixels().begin(), dib.getPixels().end(), 0);
-}
-
 /// Draws as much of the text as fits, centred, and no full stop at its end.
 void drawFittedText(CDIB& dib, const BitmapFont& font, std::string_view text)
 {
@@ -79,7 +74,7 @@ void CLineDial::draw(CDrawContext& context)
     constexpr Rgb kPointerColour{255, 255, 255};
     constexpr Rgb kFlankColour{64, 64, 64};
 
-    clear(workBitmap_);
+    workBitmap_.clear();
     const int radius = getWidth() / 2 - 2;
     const DialFace face(workBitmap_, {getWidth() / 2, getHeight() / 2});
     for (int degree = 0; degree < kDialSweepDegrees; ++degree)
@@ -118,7 +113,7 @@ void CText::draw(CDrawContext& context)
 {
     if (isEntryOpen())
         return CTextEdit::draw(context);
-    clear(workBitmap_);
+    workBitmap_.clear();
     drawFittedText(workBitmap_, font_, getText());
     workBitmap_.draw(context, getViewSize());
     drawHighlight(context, getViewSize());

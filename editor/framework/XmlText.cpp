@@ -1,8 +1,9 @@
 #include "editor/framework/XmlText.h"
 
+#include "platform/os/Text.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 
@@ -16,18 +17,6 @@ constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
 constexpr std::array<std::pair<std::string_view, char>, 5> kPredefinedEntities{
     {{"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}}};
 
-void appendUtf8(std::uint32_t code, std::string& text)
-{
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-        return;
-    }
-    int continuations = (static_cast<int>(std::bit_width(code)) - 2) / 5;
-    text += static_cast<char>((0xFFU << (7 - continuations)) | (code >> (6 * continuations)));
-    while (continuations-- > 0)
-        text += static_cast<char>(0x80 | ((code >> (6 * continuations)) & 0x3F));
-}
-
 bool takeCharacterReference(XmlScanner& scanner, std::string& decoded)
 {
     XmlScanner ahead = scanner;
@@ -39,7 +28,7 @@ bool takeCharacterReference(XmlScanner& scanner, std::string& decoded)
     ahead.take(std::from_chars(digits.data(), digits.data() + digits.size(), code, base).ptr - digits.data());
     if (code == 0 || code > kLastCodePoint || !ahead.accept(";"))
         return false;
-    appendUtf8(code, decoded);
+    decoded += os::encodeUtf8(code);
     scanner = ahead;
     return true;
 }
@@ -95,7 +84,7 @@ std::string utf16ToUtf8(std::string_view text)
             i += 2;
             code = ((code & 0x3FF) << 10 | (unitAt(i) & 0x3FF)) + 0x10000;
         }
-        appendUtf8(code, result);
+        result += os::encodeUtf8(code);
     }
     return result;
 }

@@ -61,8 +61,6 @@ protected:
     /// [any thread] Sets what getRect() answers, and leaves the frame as it is.
     void setRect(int width, int height);
 
-    bool isInIdleStuff() const { return inIdleStuff_; }
-
 private:
     std::shared_ptr<CFrame> frame_;
     std::atomic<std::int16_t> width_ = 0;

@@ -45,8 +45,7 @@ public:
     Pixel* getRow(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
     const Pixel* getRow(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
 
-    /// With the flag the pixels are copied, whatever their alpha. Loading sets it for an opaque image.
-    void setNoAlpha(bool noAlpha) { noAlpha_ = noAlpha; }
+    /// Whether the pixels are copied, whatever their alpha: those of a canvas or of an opaque image.
     bool getNoAlpha() const { return noAlpha_; }
 
     /// Draws into `rect`, whose top-left corner shows the pixel at `offset`.

@@ -32,7 +32,6 @@ public:
 
     CDrawContext(os::Surface& target, const CFontDesc& font);
 
-    CPoint getOffset() const { return offset_; }
     CRect getClipRect() const { return clip_.moved(CPoint{} - offset_); }
     void setClipRect(const CRect& clip);
 

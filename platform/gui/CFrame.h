@@ -54,9 +54,6 @@ public:
     /// Paints and shows whatever is dirty or invalid.
     void redraw();
 
-    /// The frame as last painted. Its alpha means nothing.
-    const os::Surface& getPicture() const { return picture_; }
-
     /// The frame's rectangle, whose corner is always (0, 0).
     const CRect& getSize() const { return getViewSize(); }
 

@@ -1,8 +1,8 @@
 #include "platform/gui/COptionMenu.h"
 
 #include "platform/gui/CFrame.h"
-#include "platform/gui/EditBuffer.h"
 #include "platform/gui/PopupMenu.h"
+#include "platform/gui/Truncation.h"
 
 #include <utility>
 

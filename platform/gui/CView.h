@@ -87,7 +87,6 @@ public:
     /// Leaves the mouseable area where it is. With `invalidate`, the old and the new place are repainted.
     virtual void setViewSize(const CRect& size, bool invalidate = true);
 
-    const CRect& getMouseableArea() const { return mouseableArea_; }
     virtual void setMouseableArea(const CRect& area) { mouseableArea_ = area.limited(); }
 
     /// Where the origin of the parent's coordinates lies in the frame.

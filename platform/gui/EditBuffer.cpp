@@ -1,13 +1,11 @@
 #include "platform/gui/EditBuffer.h"
 
+#include "platform/gui/Truncation.h"
+#include "platform/os/Text.h"
+
 namespace tonalith {
 
 namespace {
-
-bool continuesCharacter(std::string_view text, std::size_t position)
-{
-    return position < text.size() && (static_cast<unsigned char>(text[position]) & 0xc0) == 0x80;
-}
 
 bool isPrintable(char32_t character)
 {
@@ -16,26 +14,7 @@ bool isPrintable(char32_t character)
     return !isControl && !isSurrogate && character <= 0x10ffff;
 }
 
-std::string encodeUtf8(char32_t character)
-{
-    if (character < 0x80)
-        return {static_cast<char>(character)};
-
-    const int tail = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    std::string bytes{static_cast<char>(0xff80U >> tail | character >> 6 * tail)};
-    for (int i = tail - 1; i >= 0; --i)
-        bytes += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
-    return bytes;
-}
-
 } // namespace
-
-std::string_view truncatedUtf8(std::string_view text, std::size_t maxBytes)
-{
-    while (maxBytes > 0 && continuesCharacter(text, maxBytes))
-        --maxBytes;
-    return text.substr(0, maxBytes);
-}
 
 EditBuffer::EditBuffer(std::string_view text, std::size_t maxBytes)
     : text_(truncatedUtf8(text, maxBytes)), maxBytes_(maxBytes), caret_(text_.size())
@@ -71,7 +50,7 @@ void EditBuffer::selectAll()
 void EditBuffer::type(char32_t character)
 {
     if (isPrintable(character))
-        replaceSelection(encodeUtf8(character));
+        replaceSelection(os::encodeUtf8(character));
 }
 
 void EditBuffer::eraseTo(std::size_t position)

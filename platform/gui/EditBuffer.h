@@ -7,9 +7,6 @@
 
 namespace tonalith {
 
-/// `text` cut to at most `maxBytes`, between two UTF-8 characters.
-std::string_view truncatedUtf8(std::string_view text, std::size_t maxBytes);
-
 /// A line of UTF-8 that is being typed, with its caret and its selection. Positions are byte offsets.
 class EditBuffer {
 public:

@@ -29,8 +29,6 @@ class FilmStripControl : public CControl {
 public:
     void draw(CDrawContext& context) override;
 
-    int getHeightOfOneImage() const { return strip_.step; }
-
 protected:
     FilmStripControl(const CRect& size, CControlListener* listener, std::int32_t tag, SharedBitmap background,
                      const FilmStrip& strip);

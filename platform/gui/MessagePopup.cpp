@@ -2,8 +2,8 @@
 
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
-#include "platform/gui/EditBuffer.h"
 #include "platform/gui/Theme.h"
+#include "platform/gui/Truncation.h"
 
 namespace tonalith {
 
@@ -21,13 +21,8 @@ constexpr std::size_t kMaxShownBytes = 400;
 
 std::string fitted(std::string_view text, const CFontDesc& font, int width)
 {
-    std::string_view kept = truncatedUtf8(text, kMaxShownBytes);
-    std::string shown(kept);
-    while (!kept.empty() && font.getStringWidth(shown) > width) {
-        kept = truncatedUtf8(kept, kept.size() - 1);
-        shown = std::string(kept) + "...";
-    }
-    return shown;
+    return shortenedToFit(truncatedUtf8(text, kMaxShownBytes),
+                          [&](std::string_view shown) { return font.getStringWidth(shown) <= width; });
 }
 
 void drawWarningSign(CDrawContext& context, CPoint centre)

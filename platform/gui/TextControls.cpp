@@ -2,9 +2,9 @@
 
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
-#include "platform/gui/EditBuffer.h"
 #include "platform/gui/EntryField.h"
 #include "platform/gui/Theme.h"
+#include "platform/gui/Truncation.h"
 
 #include <array>
 #include <charconv>

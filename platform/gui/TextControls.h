@@ -20,7 +20,6 @@ public:
 
     void setFontColor(CColor colour) { fontColour_ = colour; }
     void setBackColor(CColor colour) { backColour_ = colour; }
-    void setHoriAlign(TextAlign align) { align_ = align; }
     void setStyle(std::int32_t style) { style_ = style; }
 
     CColor getFontColor() const { return fontColour_; }

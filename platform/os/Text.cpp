@@ -22,4 +22,14 @@ std::u32string decodeUtf8(std::string_view text)
     return characters;
 }
 
+std::string encodeUtf8(char32_t character)
+{
+    constexpr char32_t kLeadMarks[] = {0x00, 0xc0, 0xe0, 0xf0};
+    const int trailing = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
+    std::string bytes(1, static_cast<char>(kLeadMarks[trailing] | character >> 6 * trailing));
+    for (int i = trailing - 1; i >= 0; --i)
+        bytes += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
+    return bytes;
+}
+
 } // namespace tonalith::os

@@ -5,10 +5,10 @@
 
 namespace tonalith {
 
-constexpr int kNoBand = -1;
+inline constexpr int kNoBand = -1;
 
 /// A knob or a value text moves by this much of its wheel increment for each notch.
-constexpr float kWheelStep = 0.01f;
+inline constexpr float kWheelStep = 0.01f;
 
 /// Has the control tell its listener, under kGUISelectedBand, which band row the mouse is over. The control
 /// keeps its own tag and value.

@@ -11,7 +11,7 @@ class PlugEd;
 struct EditorState;
 
 /// The stereo menu's last entry, which follows the five modes and a separator.
-constexpr int kSoloEntry = 6;
+inline constexpr int kSoloEntry = 6;
 
 /// What the editor does when a control reports, or is pressed with modifier keys. [window thread]
 class ControlActions {

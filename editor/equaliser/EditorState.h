@@ -13,8 +13,8 @@ struct JSONNode;
 
 enum EditorLayout : int { kLayoutFull, kLayoutGraph, kLayoutKnobs };
 
-constexpr int kNumLayouts = 3;
-constexpr std::int16_t kLayoutWidth = 760;
+inline constexpr int kNumLayouts = 3;
+inline constexpr std::int16_t kLayoutWidth = 760;
 inline constexpr std::array<std::string_view, kNumLayouts> kLayoutNames{"ui", "uigraph", "uiknobs"};
 inline constexpr std::array<std::int16_t, kNumLayouts> kLayoutHeights{630, 472, 329};
 

@@ -57,7 +57,7 @@ void BitmapFont::drawText(CDIB& target, PackedColour colour, std::string_view te
     for (const char character : text) {
         if (x >= canvas.width)
             break;
-        drawGlyph(canvas, unpack(colour), glyphOf(character), {x, y}, std::clamp(opacity, 0.0F, 1.0F));
+        drawGlyph(canvas, unpack(colour), glyphOf(character), {x, y}, std::clamp(opacity, 0.0f, 1.0f));
         x += advance(character);
     }
 }

@@ -9,7 +9,7 @@ namespace {
 void splatInto(Pixel& pixel, float weight, Rgb colour, Rgb opacity)
 {
     const auto mix = [weight](int old, int added, int addedOpacity) {
-        return static_cast<int>(std::min(old * (1 - weight * addedOpacity / 255) + weight * added, 255.0F));
+        return static_cast<int>(std::min(old * (1 - weight * addedOpacity / 255) + weight * added, 255.0f));
     };
     const Rgb old = colourOf(pixel);
     setColour(pixel, {mix(old.red, colour.red, opacity.red), mix(old.green, colour.green, opacity.green),
@@ -80,7 +80,7 @@ void drawSplatLine(CDIB& dib, float x0, float y0, float x1, float y1)
     const float length = std::sqrt(dx * dx + dy * dy);
     if (!isDrawable(x0, y0, x1, y1) || length > kLongest)
         return;
-    const int count = static_cast<int>(length + 1.5F);
+    const int count = static_cast<int>(length + 1.5f);
     for (int i = 0; i < count; ++i)
         splatPixel(dib, x0 + i * dx / count, y0 + i * dy / count, kColour, kOpaque);
 }

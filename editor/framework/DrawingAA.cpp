@@ -107,7 +107,7 @@ private:
 /// A stretch of one axis, cut to the bitmap, and the pixels `first` .. `end` - 1 that it touches.
 struct Stretch {
     Stretch(float from, float to, int size)
-        : low(std::max(from, 0.0F)),
+        : low(std::max(from, 0.0f)),
           high(std::min(to, static_cast<float>(size))),
           first(static_cast<int>(low)),
           end(low < high ? ceiling(high) : first)
@@ -203,16 +203,16 @@ struct RowEdges {
         const Edges most = static_cast<float>(column + 1) - left;
         const Edges shareBeyond = toUnitRange(-least * perWidth);
         const Edges shareBefore = 1 - toUnitRange((1 - least) * perWidth);
-        const Edges meanInside = (toUnitRange(least) + toUnitRange(most)) * 0.5F;
+        const Edges meanInside = (toUnitRange(least) + toUnitRange(most)) * 0.5f;
         const Edges area = descent * (shareBefore + (1 - shareBeyond - shareBefore) * meanInside);
-        return std::min(std::abs(reduce(area, std::plus<>())), 1.0F);
+        return std::min(std::abs(reduce(area, std::plus<>())), 1.0f);
     }
 };
 
 /// Fills the outline through the four corners (x, y).
 void fillRectangle(const Canvas& canvas, Edges x, Edges y, const Ink& ink)
 {
-    constexpr float kNegligible = 1e-6F;
+    constexpr float kNegligible = 1e-6f;
     const Edges nextY{y[1], y[2], y[3], y[0]};
     const Edges run = Edges{x[1], x[2], x[3], x[0]} - x;
     const Edges rise = nextY - y;

@@ -10,12 +10,12 @@ namespace tonalith {
 
 namespace {
 
-constexpr float kFineWheelFactor = 0.1F;
+constexpr float kFineWheelFactor = 0.1f;
 
 /// Written so that a value that is no number becomes 0.
 float bounded(float value)
 {
-    return value > 0 ? std::min(value, 1.0F) : 0;
+    return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
 /// A control outlives its closed frame until the event in progress ends, but its listener need not.

@@ -106,8 +106,8 @@ private:
     std::int32_t editTag_ = kNoTag;
     int editDepth_ = 0;
     float cleanValue_ = 0;
-    float defaultValue_ = 0.5F;
-    float wheelInc_ = 0.1F;
+    float defaultValue_ = 0.5f;
+    float wheelInc_ = 0.1f;
 };
 
 } // namespace tonalith

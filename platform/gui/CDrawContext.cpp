@@ -39,7 +39,7 @@ void blendRow(const Pixel* from, int count, Pixel* to)
 float distanceToRoundRect(CPoint pixel, const CRect& rect, float radius)
 {
     const auto beyond = [radius](int position, int low, int high) {
-        return static_cast<float>(std::max(low - position - 1, position - high)) + 0.5F + radius;
+        return static_cast<float>(std::max(low - position - 1, position - high)) + 0.5f + radius;
     };
     const float x = beyond(pixel.x, rect.left, rect.right);
     const float y = beyond(pixel.y, rect.top, rect.bottom);
@@ -52,7 +52,7 @@ float distanceToSegment(CPoint pixel, CPoint from, CPoint to)
     const auto y = static_cast<float>(pixel.y - from.y);
     const auto dx = static_cast<float>(to.x - from.x);
     const auto dy = static_cast<float>(to.y - from.y);
-    const float along = std::clamp((x * dx + y * dy) / std::max(dx * dx + dy * dy, 1.0F), 0.0F, 1.0F);
+    const float along = std::clamp((x * dx + y * dy) / std::max(dx * dx + dy * dy, 1.0f), 0.0f, 1.0f);
     return std::hypot(x - along * dx, y - along * dy);
 }
 
@@ -97,7 +97,7 @@ void CDrawContext::blendArea(const CRect& rect, CColor colour, Coverage coverage
     for (int y = area.top; y < area.bottom; ++y) {
         const std::span<Pixel> row = target_.row(y);
         for (int x = area.left; x < area.right; ++x) {
-            const float share = std::clamp(coverage(CPoint{x - offset_.x, y - offset_.y}), 0.0F, 1.0F);
+            const float share = std::clamp(coverage(CPoint{x - offset_.x, y - offset_.y}), 0.0f, 1.0f);
             const auto weight = static_cast<Pixel>(share * opacity);
             row[x] = scaled(toPixel(colour), weight) + scaled(row[x], kFullWeight - weight);
         }
@@ -107,7 +107,7 @@ void CDrawContext::blendArea(const CRect& rect, CColor colour, Coverage coverage
 void CDrawContext::fill(const CRect& rect, CColor colour)
 {
     if (colour.alpha != kBlackColour.alpha) {
-        blendArea(rect, colour, [](CPoint) { return 1.0F; });
+        blendArea(rect, colour, [](CPoint) { return 1.0f; });
         return;
     }
     const CRect area = rect.moved(offset_).intersection(clip_);
@@ -163,7 +163,7 @@ void CDrawContext::fillRoundRect(const CRect& rect, float radius)
     const CRect shape = rect.limited();
     const int cornerRows = std::min(static_cast<int>(std::ceil(radius)), shape.height() / 2);
     const CRect middle = shape.inset(0, cornerRows);
-    const auto coverage = [&](CPoint pixel) { return 0.5F - distanceToRoundRect(pixel, shape, radius); };
+    const auto coverage = [&](CPoint pixel) { return 0.5f - distanceToRoundRect(pixel, shape, radius); };
     blendArea({shape.left, shape.top, shape.right, middle.top}, fillColour_, coverage);
     fill(middle, fillColour_);
     blendArea({shape.left, middle.bottom, shape.right, shape.bottom}, fillColour_, coverage);
@@ -174,7 +174,7 @@ void CDrawContext::fillShadow(const CRect& rect, int blur)
     const CRect shape = rect.limited();
     const auto reach = static_cast<float>(std::max(blur, 1));
     blendArea(shape.inset(-blur, -blur), fillColour_, [&](CPoint pixel) {
-        const float depth = std::max(1 - distanceToRoundRect(pixel, shape, reach / 2) / reach, 0.0F);
+        const float depth = std::max(1 - distanceToRoundRect(pixel, shape, reach / 2) / reach, 0.0f);
         return depth * depth;
     });
 }
@@ -193,7 +193,7 @@ void CDrawContext::fillStroke(std::span<const CPoint> points, float width)
         for (std::size_t i = 1; i < points.size(); ++i)
             distance =
                 std::min(distance, distanceToSegment(pixel, points[i - 1].limited(), points[i].limited()));
-        return width / 2 + 0.5F - distance;
+        return width / 2 + 0.5f - distance;
     });
 }
 

@@ -14,7 +14,7 @@ namespace tonalith {
 
 namespace {
 
-constexpr float kSweepAngle = 1.5F * std::numbers::pi_v<float>;
+constexpr float kSweepAngle = 1.5f * std::numbers::pi_v<float>;
 constexpr float kSweepPixels = 200;
 constexpr int kRimWidth = 3;
 constexpr float kPointerWidth = 2;
@@ -49,7 +49,7 @@ void CKnob::draw(CDrawContext& context)
 
 CPoint CKnob::pointAtValue(int radius) const
 {
-    const float angle = (getBoundedValue() - 0.5F) * kSweepAngle;
+    const float angle = (getBoundedValue() - 0.5f) * kSweepAngle;
     const auto reach = [radius](float share) {
         return static_cast<int>(std::lround(share * static_cast<float>(radius)));
     };
@@ -59,7 +59,7 @@ CPoint CKnob::pointAtValue(int radius) const
 float CKnob::valueTowards(CPoint where) const
 {
     const CPoint arm = where - getViewSize().centre();
-    return 0.5F + std::atan2(static_cast<float>(arm.x), static_cast<float>(-arm.y)) / kSweepAngle;
+    return 0.5f + std::atan2(static_cast<float>(arm.x), static_cast<float>(-arm.y)) / kSweepAngle;
 }
 
 bool CKnob::isCircular() const
@@ -90,7 +90,7 @@ CMouseEventResult CKnob::onMouseMoved(CPoint where, CButtonState buttons)
     const float sweep = (buttons & kShift) != 0 ? kSweepPixels * zoomFactor_ : kSweepPixels;
     const float wanted =
         isCircular() ? valueTowards(where) : dragValue_ + static_cast<float>(step.x - step.y) / sweep;
-    const float value = std::clamp(wanted, 0.0F, 1.0F);
+    const float value = std::clamp(wanted, 0.0f, 1.0f);
     if (std::exchange(dragValue_, value) != value)
         changeValue(value);
     return kMouseEventHandled;

@@ -10,7 +10,7 @@ namespace tonalith {
 
 namespace {
 
-constexpr float kFineDragFactor = 0.1F;
+constexpr float kFineDragFactor = 0.1f;
 
 } // namespace
 
@@ -101,7 +101,7 @@ void CSlider::dragBy(float pixels)
     if (pixels == 0 || travel_ == 0)
         return;
     dragValue_ += (growsBackwards() ? -pixels : pixels) / static_cast<float>(travel_);
-    changeValue(std::clamp(dragValue_, 0.0F, 1.0F));
+    changeValue(std::clamp(dragValue_, 0.0f, 1.0f));
 }
 
 CMouseEventResult CSlider::onMouseUp(CPoint /*where*/, CButtonState /*buttons*/)

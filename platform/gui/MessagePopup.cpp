@@ -29,7 +29,7 @@ void drawWarningSign(CDrawContext& context, CPoint centre)
 {
     context.setFillColor(kWarningColour);
     context.fillRoundRect(CRect::fromSize(centre, 0, 0).inset(-kSignSize / 2, -kSignSize / 2),
-                          kSignSize / 2.0F);
+                          kSignSize / 2.0f);
     context.setFillColor(kPanelColour);
     context.fillRect(CRect{-1, -5, 1, 1}.moved(centre));
     context.fillRect(CRect{-1, 3, 1, 5}.moved(centre));

@@ -22,7 +22,7 @@ constexpr int kTextEndMargin = 14;
 constexpr int kSeparatorMargin = 4;
 constexpr int kWheelPixels = 3 * kRowHeight;
 constexpr float kHighlightRadius = 3;
-constexpr float kCheckWidth = 1.6F;
+constexpr float kCheckWidth = 1.6f;
 
 /// The first place where the panel covers none of the menu, or else the nearest inside the frame.
 CRect placeAround(const CRect& menu, int width, int height, const CRect& frame)

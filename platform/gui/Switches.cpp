@@ -7,7 +7,7 @@ namespace tonalith {
 
 namespace {
 
-constexpr float kRockerRest = 0.5F;
+constexpr float kRockerRest = 0.5f;
 
 } // namespace
 

@@ -10,7 +10,7 @@ float gridRangeStep(float decibels)
     constexpr float kNarrowest = 3;
     constexpr float kStep = 6;
     constexpr float kWidest = 240;
-    constexpr float kRoundUpFrom = 0.9F;
+    constexpr float kRoundUpFrom = 0.9f;
 
     const float whole = std::floor(std::abs(decibels) + kRoundUpFrom);
     return whole <= kNarrowest ? kNarrowest : std::min(kWidest, std::ceil(whole / kStep) * kStep);

@@ -25,7 +25,7 @@ void nVU::setLevels(int channels, float left, float right)
     constexpr int kHoldSeconds = 5;
 
     channels_ = channels;
-    levels_ = {std::max(0.0F, left), std::max(0.0F, channels == 1 ? left : right)};
+    levels_ = {std::max(0.0f, left), std::max(0.0f, channels == 1 ? left : right)};
     if (channels == 1)
         peaks_[1] = peaks_[0];
 

@@ -56,7 +56,7 @@ protected:
 
         std::vector<std::pair<int, float>> changes;
         for (int index = 0; index < kNumParams; ++index) {
-            if (const float change = core.getParameter(index) - before[index]; std::abs(change) > 1e-6F)
+            if (const float change = core.getParameter(index) - before[index]; std::abs(change) > 1e-6f)
                 changes.emplace_back(index, change);
         }
         return changes;
@@ -64,7 +64,7 @@ protected:
 
     static auto moved(int parameter, double by)
     {
-        return testing::Pair(parameter, testing::FloatNear(static_cast<float>(by), 2e-4F));
+        return testing::Pair(parameter, testing::FloatNear(static_cast<float>(by), 2e-4f));
     }
 
     void expectAtRest()
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(Graph, ADraggedHandleFollowsTheMouseWhateverTheScale)
 {
-    for (const float scale : {18.0F, -12.0F}) {
+    for (const float scale : {18.0f, -12.0f}) {
         set(kBand3Gain, 0);
         set(kBand3Frequency, 450);
         set(kScale, scale);
@@ -307,7 +307,7 @@ TEST_F(Graph, ReadoutsSayWhatLiesUnderTheMouse)
 {
     FrequencyAxis axis(kWidth, 44100);
     axis.moveLeftEdge(2000);
-    set(kBand4Gain, -7.5F);
+    set(kBand4Gain, -7.5f);
     ResponseCurves curves;
     curves.update(readGraphBands(core), axis);
     AnalyserView analyser(axis);
@@ -337,7 +337,7 @@ TEST_F(Graph, SurvivesAnyMouseAtAnyRateAndSetting)
     prefer("Graph Readout", 3);
     click(placeOf(kGUIAnalyser));
 
-    for (const float rate : {768000.0F, 1000.0F, 44100.0F, 8000.0F}) {
+    for (const float rate : {768000.0f, 1000.0f, 44100.0f, 8000.0f}) {
         for (int index = kMusicality; index <= kLPFOrder; ++index)
             core.setParameter(index, static_cast<float>(below(3)) / 2);
         core.setSampleRate(rate);

@@ -67,8 +67,8 @@ TEST(ZoomBar, IsTakenByAnEndOrByTheMiddle)
 
 TEST(LevelAxis, HoldsTheScaleAndEveryPeakWithinBounds)
 {
-    const std::pair<float, float> steps[] = {{0, 3},    {3.2F, 6},   {6.05F, 6},   {6.2F, 12},
-                                             {-18, 18}, {18.2F, 24}, {1e30F, 240}, {NAN, 240}};
+    const std::pair<float, float> steps[] = {{0, 3},    {3.2f, 6},   {6.05f, 6},   {6.2f, 12},
+                                             {-18, 18}, {18.2f, 24}, {1e30f, 240}, {NAN, 240}};
     for (const auto& [level, range] : steps)
         EXPECT_EQ(gridRangeStep(level), range) << level;
 
@@ -125,7 +125,7 @@ TEST(GraphHandles, TheNearestWithinReachIsHitEvenWhenItsBandIsOutOfView)
     GraphBands bands;
     bands.fill(bell(5, 0));
     bands[4] = bell(22000, 30);
-    bands[6] = bell(5, -0.5F);
+    bands[6] = bell(5, -0.5f);
     const GraphHandles handles(bands, zoomedTo(20, 2000), {200, 10});
 
     const std::pair<CPoint, int> hits[] = {

@@ -48,7 +48,7 @@ TEST_F(Meter, BarsAndPeakLinesStandAtTheirLabels)
 
     meter.setLevels(2, INFINITY, 1);
     EXPECT_EQ(colourStartsAt(kLeftBar), 10);
-    meter.setLevels(2, 0.5F, NAN);
+    meter.setLevels(2, 0.5f, NAN);
     EXPECT_EQ(colourStartsAt(kLeftBar), 88);
     EXPECT_EQ(colourStartsAt(kRightBar), -1);
     EXPECT_EQ(colourStartsAt(kLeftPeak), 10);
@@ -64,15 +64,15 @@ TEST_F(Meter, BarsAndPeakLinesStandAtTheirLabels)
 TEST_F(Meter, PeaksAreHeldForFiveSecondsOrUntilAClick)
 {
     EXPECT_EQ(readoutAfter(0, 1, 0), "0.0        -inf");
-    EXPECT_EQ(readoutAfter(4, 0, 0.5F), "0.0        -6.0");
+    EXPECT_EQ(readoutAfter(4, 0, 0.5f), "0.0        -6.0");
     EXPECT_EQ(readoutAfter(5, 0, 0), "0.0        -6.0"); // The second peak holds the first too.
-    EXPECT_EQ(readoutAfter(1, 0.1F, 0), "-20.0        -inf");
+    EXPECT_EQ(readoutAfter(1, 0.1f, 0), "-20.0        -inf");
 
     meter.setMeterOptions(packMeterOptions(1, kHoldClicked));
     readoutAfter(0, 1, 0);
     meter.onMouseDown(kCorner, kRButton);
-    EXPECT_EQ(readoutAfter(60, 0.1F, 0), "12.0        -inf");
-    meter.setLevels(1, 0.1F, 0);
+    EXPECT_EQ(readoutAfter(60, 0.1f, 0), "12.0        -inf");
+    meter.setLevels(1, 0.1f, 0);
     meter.onMouseDown(kCorner, kLButton);
     EXPECT_EQ(meter.readoutText(), "-8.0");
 }

@@ -22,7 +22,7 @@ TEST_F(Controls, APageIsThereOnlyWhileItsTagHasItsNumber)
     show("<nPage width=760 height=630 background=201 ><CKickButton x=30 y=30 width=9 height=9 tag=kGUIUndo />"
          "<nPage x=20 y=20 width=60 height=40 background=210 tag=kGUISetup pagenumber=1 >"
          "<CKickButton x=10 y=10 width=9 height=9 tag=kGUIRedo /></nPage></nPage>");
-    for (const float value : {0.5F, 1.0F, 0.0F}) {
+    for (const float value : {0.5f, 1.0f, 0.0f}) {
         editor.setParameter(kGUISetup, value);
         EXPECT_TRUE(value == 1 ? shows(page, 210, {}) : shows(page, 201, page.topLeft())) << value;
         window.click({33, 33});
@@ -162,7 +162,7 @@ TEST_F(Controls, AHiddenPointerAlwaysComesBack)
         mouse.setCursorVisible(false, true);
         EXPECT_FALSE(os::isPointerVisible());
 
-        mouse.moveSavedPos(3.7F, -2);
+        mouse.moveSavedPos(3.7f, -2);
         mouse.setHideMouse(false);
         mouse.setCursorVisible(true, true);
         EXPECT_EQ(os::pointerPosition(), (start + os::Point{3, -2}));

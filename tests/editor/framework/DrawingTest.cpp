@@ -121,7 +121,7 @@ TEST(Drawing, TheBlendRoundsDownAndKeepsAlpha)
         drawHSpanAA(*dib, 256, 0, 1.25, 1.5, colour, opacity);
 
         for (int old = 0; old < 256; ++old) {
-            for (const auto& [row, coverage] : {std::pair{0, 0.5F}, {1, 1.0F}, {2, 0.0F}}) {
+            for (const auto& [row, coverage] : {std::pair{0, 0.5f}, {1, 1.0f}, {2, 0.0f}}) {
                 const int alpha = static_cast<int>(coverage * static_cast<float>(opacity) * 65536);
                 const auto mix = [&](int ink) -> Pixel { return old + (((ink - old) * alpha) >> 16); };
                 ASSERT_EQ(dib->getRow(row)[old], 0x5A000000 | mix(255) << 16 | mix(3) << 8 | mix(100))
@@ -153,9 +153,9 @@ TEST(Drawing, PlainLinesIncludeBothEndsAndAreClipped)
 TEST(Drawing, SplatsMixOrAddByChannel)
 {
     const auto dib = filled(3, 2, 0xFF6464C8);
-    splatPixel(*dib, 0.25F, 7, {200, 200, 200}, {255, 0, 0});
+    splatPixel(*dib, 0.25f, 7, {200, 200, 200}, {255, 0, 0});
     splatPixel(*dib, 2, 0, kWhite, kWhite);
-    splatPixel(*dib, -0.5F, 0, kWhite, kWhite);
+    splatPixel(*dib, -0.5f, 0, kWhite, kWhite);
     EXPECT_THAT(pixelsOf(*dib),
                 ElementsAre(0xFFAFFAFF, 0xFF7D96FA, 0xFF6464C8, 0xFF6464C8, 0xFF6464C8, 0xFF6464C8));
 
@@ -169,7 +169,7 @@ TEST(Drawing, AbsurdCoordinatesAndSharedImagesDrawNothing)
     const auto dib = filled(8, 8);
     const BitmapFont font(filled(70, 9, 0xFFFFFF));
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    for (const float bad : {kInfinity, -kInfinity, std::numeric_limits<float>::quiet_NaN(), 3e38F, -1e9F}) {
+    for (const float bad : {kInfinity, -kInfinity, std::numeric_limits<float>::quiet_NaN(), 3e38f, -1e9f}) {
         drawLineAA(*dib, 1, 1, 5, bad, 1, kWhite, 1);
         drawLineAA(*dib, 1, 1, 5, 5, bad, kWhite, 1);
         drawHSpanAA(*dib, bad, 4, 4, 1, kWhite, 1);
@@ -227,9 +227,9 @@ TEST(Colour, HuesGoRoundTheSixSectors)
     const Rgb expected[] = {{255, 63, 0},  {191, 255, 0}, {0, 255, 63},
                             {0, 191, 255}, {63, 0, 255},  {255, 0, 191}};
     for (int sector = 0; sector < 6; ++sector)
-        EXPECT_EQ(hsvToRgb(60.0F * sector + 15, 1, 1).toRgb(), expected[sector]) << sector;
-    EXPECT_EQ(hsvToRgb(30, 0.5F, 0.5F).toRgb(), (Rgb{127, 95, 63}));
-    EXPECT_EQ(hsvToRgb(200, 0, 0.5F).toRgb(), (Rgb{127, 127, 127}));
+        EXPECT_EQ(hsvToRgb(60.0f * sector + 15, 1, 1).toRgb(), expected[sector]) << sector;
+    EXPECT_EQ(hsvToRgb(30, 0.5f, 0.5f).toRgb(), (Rgb{127, 95, 63}));
+    EXPECT_EQ(hsvToRgb(200, 0, 0.5f).toRgb(), (Rgb{127, 127, 127}));
 }
 
 /// Three cells: "0" has ink in its columns 0 and 2 of the top row, "1" is blank, "2" is a full row.

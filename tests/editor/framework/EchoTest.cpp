@@ -21,22 +21,22 @@ TEST_F(Echoes, FromAnotherThreadTheNewestAreShownAtTheNextIdle)
     show(kKnobs);
     std::thread([&] {
         for (int i = 1; i <= 1000; ++i) {
-            editor.setParameter(kGain, i / 1000.0F);
+            editor.setParameter(kGain, i / 1000.0f);
             editor.requestUpdate(kGain);
             editor.setParameter(100000 + i, 1);
         }
-        editor.setParameter(kScale, 0.1F);
-        editor.setParameter(kMode, 0.2F);
-        editor.setParameter(kSolo, 0.3F);
-        editor.setParameter(kScale, 0.4F);
+        editor.setParameter(kScale, 0.1f);
+        editor.setParameter(kMode, 0.2f);
+        editor.setParameter(kSolo, 0.3f);
+        editor.setParameter(kScale, 0.4f);
     }).join();
     EXPECT_THAT(editor.shown, IsEmpty());
     EXPECT_THAT(editor.updates, IsEmpty());
 
-    editor.setParameter(kSolo, 0.5F);
+    editor.setParameter(kSolo, 0.5f);
     editor.idle();
     EXPECT_THAT(editor.shown,
-                ElementsAre(Pair(kSolo, 0.5F), Pair(kGain, 1), Pair(kMode, 0.2F), Pair(kScale, 0.4F)));
+                ElementsAre(Pair(kSolo, 0.5f), Pair(kGain, 1), Pair(kMode, 0.2f), Pair(kScale, 0.4f)));
     EXPECT_THAT(editor.updates, ElementsAre(kGain));
     EXPECT_EQ(editor.getControl(0)->getValue() + editor.getControl(1)->getValue(), 2);
 }
@@ -59,14 +59,14 @@ TEST_F(Echoes, AutomationDoesNotRaceOpeningRebuildingAndClosing)
     std::atomic<bool> done = false;
     std::thread automation([&] {
         while (!done) {
-            editor.setParameter(kGain, 0.5F);
+            editor.setParameter(kGain, 0.5f);
             editor.requestUpdate(1);
             std::this_thread::yield();
         }
     });
     for (int round = 0; round < 30; ++round) {
         editor.show(nullptr, kKnobs);
-        while (editor.getTagValue(kGain) != 0.5F) {
+        while (editor.getTagValue(kGain) != 0.5f) {
             std::this_thread::yield();
             editor.idle();
         }

@@ -51,7 +51,7 @@ TEST_F(GenericEditor, DraggingAndTypingChangeTheCore)
     ASSERT_EQ(editor.getControlCount(), 3 * kNumParams);
     const float opening = core.getParameter(kParameter);
     window.drag(kOnDial, {kOnDial.x, kOnDial.y - 50});
-    EXPECT_NEAR(core.getParameter(kParameter), opening + 0.25F, 1e-5F);
+    EXPECT_NEAR(core.getParameter(kParameter), opening + 0.25f, 1e-5f);
     EXPECT_EQ(text().getText(), core.getParameterDisplay(kParameter));
     window.click(kOnDial, kWithControl);
     EXPECT_EQ(core.getParameter(kParameter), opening);
@@ -61,7 +61,7 @@ TEST_F(GenericEditor, DraggingAndTypingChangeTheCore)
         os::Key key;
         float expected;
     } entries[] = {
-        {"0.75", os::Key::enter, 0.75F}, {"0.5", os::Key::escape, 0.75F}, {"x", os::Key::enter, 0}};
+        {"0.75", os::Key::enter, 0.75f}, {"0.5", os::Key::escape, 0.75f}, {"x", os::Key::enter, 0}};
     for (const auto& entry : entries) {
         window.click(kOnText);
         window.type(entry.typed);
@@ -76,7 +76,7 @@ TEST_F(GenericEditor, DraggingAndTypingChangeTheCore)
 
 TEST_F(GenericEditor, TheDialAndTheTextFollowTheCore)
 {
-    const std::pair<float, CPoint> pointers[] = {{0.0F, {23, 147}}, {0.5F, {30, 130}}, {1.0F, {37, 147}}};
+    const std::pair<float, CPoint> pointers[] = {{0.0f, {23, 147}}, {0.5f, {30, 130}}, {1.0f, {37, 147}}};
     std::vector<Pixel> lastText;
     for (const auto& [value, tip] : pointers) {
         core.setParameter(kParameter, value);

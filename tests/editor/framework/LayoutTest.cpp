@@ -182,7 +182,7 @@ TEST_F(Layout, AbsurdNumbersDoNoHarm)
             editor.removeAllViews();
             editor.buildFromText("<ui><" + name + " width=20 height=20" + numbers + " /><" + name + " x=" +
                                  number + " width=" + number + " height=" + number + numbers + " /></ui>");
-            editor.setParameter(kGain, 1e30F);
+            editor.setParameter(kGain, 1e30f);
             editor.idle();
             window.drag({5, 5}, {15, 15});
             window.pressKey(os::Key::escape);

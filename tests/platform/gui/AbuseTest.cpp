@@ -97,7 +97,7 @@ protected:
                 parent = &parent->addView(std::make_unique<CViewContainer>(rect(), bitmap()));
             const CRect size = rect();
             parent->addView(makeControl(size, below(18)))
-                .setValue(oneOf({0.0F, 0.4F, 1.0F, -3.0F, Limits::max(), Limits::quiet_NaN()}));
+                .setValue(oneOf({0.0f, 0.4f, 1.0f, -3.0f, Limits::max(), Limits::quiet_NaN()}));
         }
     }
 

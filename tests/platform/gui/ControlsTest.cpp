@@ -74,14 +74,14 @@ TEST_F(Controls, KnobsTurnByDragFineDragWheelAndDefaultClick)
               "begin 1, 1=0.25, 1=0.5, end 1, shows 3 then 3");
     addKnob();
     EXPECT_EQ(trace({{120, 120}, {120, 20}}, kWithShift), "begin 1, 1=0.05, end 1, shows 1 then 1");
-    addKnob().setDefaultValue(0.75F);
+    addKnob().setDefaultValue(0.75f);
     EXPECT_EQ(trace({{120, 120}, {120, 20}}, kWithControl), "begin 1, 1=0.75, end 1, shows 4 then 4");
 
     knobMode = kCircularMode;
     addKnob();
     EXPECT_EQ(trace({{120, 101}, {190, 120}}), "begin 1, 1=0.5, 1=0.833, end 1, shows 4 then 4");
 
-    addKnob().setWheelInc(0.2F);
+    addKnob().setWheelInc(0.2f);
     user.turnWheel({120, 120}, -1);
     user.turnWheel({120, 120}, 2);
     user.turnWheel({120, 120}, -1, kWithShift);
@@ -91,7 +91,7 @@ TEST_F(Controls, KnobsTurnByDragFineDragWheelAndDefaultClick)
 TEST_F(Controls, AKnobLeavesAStepThatItsListenerRoundsTo)
 {
     auto& knob = add<CKnob>(kPlace, this, 1);
-    onValue = [](CControl& control) { control.setValue(control.getValue() < 0.5F ? 0 : 1); };
+    onValue = [](CControl& control) { control.setValue(control.getValue() < 0.5f ? 0 : 1); };
     user.drag({120, 120}, {120, 0});
     EXPECT_EQ(knob.getValue(), 1);
 }
@@ -103,8 +103,8 @@ TEST_F(Controls, APlainKnobPointsItsLineOrItsHandleAtTheValue)
     EXPECT_GT(shownAt(110, 130), 1U);
     EXPECT_EQ(shownAt(159, 131), 1U);
 
-    plain.setValue(0.5F);
-    handled.setValue(0.5F);
+    plain.setValue(0.5f);
+    handled.setValue(0.5f);
     EXPECT_EQ(shownAt(110, 130), 1U);
     EXPECT_GT(shownAt(120, 108), 1U);
     EXPECT_EQ(shownAt(170, 105), 1U);
@@ -129,12 +129,12 @@ TEST_F(Controls, SlidersKeepTheirHandleUnderThePointer)
 
 TEST_F(Controls, PicturesShowTheirValue)
 {
-    add<CMovieBitmap>(kPlace, this, 1, strip(5)).setValue(0.7F);
+    add<CMovieBitmap>(kPlace, this, 1, strip(5)).setValue(0.7f);
     EXPECT_EQ(trace({{120, 120}}), "shows 4 then 4");
     add<CMovieBitmap>(kPlace, this, 1, strip(3), CPoint{0, 80});
     EXPECT_EQ(trace({{120, 120}}), "shows 3 then 3");
 
-    add<CVuMeter>(kPlace, numberedStrip(40, 10, 4), nullptr, 4).setValue(0.45F);
+    add<CVuMeter>(kPlace, numberedStrip(40, 10, 4), nullptr, 4).setValue(0.45f);
     EXPECT_EQ(shownAt(120, 119), 0U);
     EXPECT_EQ(shownAt(120, 120), 3U);
     frame->removeAll();

@@ -99,6 +99,23 @@ TEST(BiquadFitter, FindsAKnownFilterWithoutEverGettingWorse)
         EXPECT_NEAR(decibelsAt(fitter.toCoefficients(), w), decibelsAt(wanted, w), 1e-4) << w;
 }
 
+TEST(BiquadFitter, ASearchThatFindsNothingBetterEndsWhereItBegan)
+{
+    // A notch below the grid, where the smallest move ruins the start design.
+    const double w0 = toRadians(30, 192000);
+    const AnalogSection notch = buildAnalogPrototype(activeBand(kFilterNotch, 30, 0, 10), w0).sections[0];
+    BiquadFitter::Curve target = BiquadFitter::grid();
+    for (double& w : target)
+        w = std::abs(notch.response(w));
+
+    BiquadFitter fitter(target, designMatchedZ(w0, notch));
+    const double error = fitter.evaluate();
+    fitter.iterate();
+    EXPECT_LE(fitter.evaluate(), error);
+
+    EXPECT_FALSE(BiquadFitter(target, {1.0, kInfinity}).iterate());
+}
+
 TEST(BiquadFitter, MirrorsRootsIntoTheCircleAndKeepsTheMagnitude)
 {
     const BiquadCoefficients complexRoots{1.0, -1.5, 2.0, -1.0, 1.5};

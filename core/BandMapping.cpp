@@ -8,7 +8,6 @@ namespace tonalith {
 namespace {
 
 constexpr int kDecibelsPerOrder = 6;
-constexpr double kPercent = 0.01;
 constexpr double kLowestBandHz = 10;
 constexpr double kHighestBandHz = 22000;
 
@@ -70,7 +69,7 @@ void tuneBand(int band, const LiveParameters& parameters, const ListenOverrides&
 {
     const float gain = parameters.heard(kBandGainParams[band - 1]) * parameters.heard(kScale);
     const double hz =
-        parameters.heard(kBandFrequencyParams[band - 1]) * (parameters.heard(kFShift) * kPercent);
+        parameters.heard(kBandFrequencyParams[band - 1]) * shiftFactor(parameters.heard(kFShift));
 
     bank.setGain(overrides.gain.value_or(gain), band);
     bank.setFrequency(static_cast<float>(std::clamp(hz, kLowestBandHz, kHighestBandHz)), band);

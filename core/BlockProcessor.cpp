@@ -34,9 +34,10 @@ void writeChannel(std::span<const double> channel, Sample* output, int offset)
 
 void scale(std::span<double> channel, double factor)
 {
-    if (factor != 1)
+    if (factor != 1) {
         for (double& sample : channel)
             sample *= factor;
+    }
 }
 
 void copy(std::span<const double> from, std::span<double> to)

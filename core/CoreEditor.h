@@ -16,6 +16,7 @@ public:
     virtual ~CoreEditor() = default;
 
     /// A parameter has this normalised value now, or one of the editor's own tags was sent through the core.
+    /// Such a tag comes without the lock, and so perhaps during another call.
     virtual void setParameter(int index, float value) = 0;
 
     /// A program was selected, or a state was loaded and any program's name may have changed.

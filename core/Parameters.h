@@ -38,6 +38,12 @@ const ParameterValues& defaultParameterValues();
 /// float.
 std::optional<float> acceptNormalised(double value);
 
+/// What a natural value of kFShift multiplies the bands' frequencies by.
+constexpr double shiftFactor(float percent)
+{
+    return percent * 0.01;
+}
+
 /// The values in force. One thread at a time sets them, and any thread may read.
 class LiveParameters {
 public:
@@ -50,8 +56,6 @@ public:
     /// The natural value of a stepped parameter.
     int item(int index) const noexcept { return static_cast<int>(natural(index)); }
     bool isOn(int index) const noexcept { return natural(index) != 0; }
-    /// What kFShift multiplies the bands' frequencies by.
-    double shiftFactor() const noexcept { return natural(kFShift) * 0.01; }
 
     /// The natural value for the filters and the gain: that of the value as it would be saved, so that a
     /// reopened session sounds the same to the bit. A filter's fit can turn on the seventh decimal.

@@ -134,7 +134,7 @@ float Plug::toNatural(int index, float normalised) const
     if (bandOf(kBandGainParams, index))
         return plain * parameters_.natural(kScale);
     if (bandOf(kBandFrequencyParams, index))
-        return static_cast<float>(plain * parameters_.shiftFactor());
+        return static_cast<float>(plain * shiftFactor(parameters_.natural(kFShift)));
     if (const std::optional<int> band = bandOf(kBandQParams, index); band && showTrueQ_)
         return static_cast<float>(eqBank_->trueQ(plain, *band));
     return plain;
@@ -147,7 +147,7 @@ float Plug::toNormalised(int index, float natural) const
         const float scale = parameters_.natural(kScale);
         plain = scale != 0 ? natural / scale : 0;
     } else if (bandOf(kBandFrequencyParams, index)) {
-        plain = static_cast<float>(natural / parameters_.shiftFactor());
+        plain = static_cast<float>(natural / shiftFactor(parameters_.natural(kFShift)));
     }
     return kParameterDefinitions[index].toNormalised(plain);
 }

@@ -288,7 +288,10 @@ void PlugBase::changeParameter(int index, float value)
 {
     if (index == kABBank) {
         const int slot = static_cast<int>(kParameterDefinitions[kABBank].toNatural(value));
-        slot != getCurrentABSlot() ? recallABSlot(slot) : echo(kABBank);
+        if (slot != getCurrentABSlot())
+            recallABSlot(slot);
+        else
+            echo(kABBank);
         return;
     }
 
@@ -297,9 +300,10 @@ void PlugBase::changeParameter(int index, float value)
     echo(index);
 
     // What the editor shows for these depends on the one that changed.
-    if (index == kScale || index == kFShift)
+    if (index == kScale || index == kFShift) {
         for (const int dependent : index == kScale ? kBandGainParams : kBandFrequencyParams)
             echo(dependent);
+    }
 }
 
 void PlugBase::storeValue(int index, float value)

@@ -63,7 +63,10 @@ bool PlugBaseJSON::applyStateJSON(const JSONNode& root, bool isPreset)
         return false;
 
     const Lock lock(mutex_);
-    isPreset ? applyProgram(state) : applyBank(state);
+    if (isPreset)
+        applyProgram(state);
+    else
+        applyBank(state);
     if (coreEditor_ != nullptr) {
         coreEditor_->programChanged(getProgram());
         coreEditor_->loadEditorState(root, isPreset);
@@ -98,9 +101,10 @@ void PlugBaseJSON::applyBank(const StateReader& state)
     heard[kABBank] = abSlotValue(slot);
 
     auto slots = records_.abSlots;
-    for (int i = 0; i < kNumABSlots; ++i)
+    for (int i = 0; i < kNumABSlots; ++i) {
         if (i == slot || !state.hasABSlots())
             slots[i].values = heard;
+    }
     state.readABSlots(slots);
 
     // A slot that the bank names is recalled. Otherwise the program is heard, and the slots are as saved.

@@ -27,8 +27,10 @@ constexpr auto kRelaxed = std::memory_order_relaxed;
 
 struct Session {
     int rate;
-    const char* type;
+    std::string_view type;
     int firOption;
+
+    bool operator==(const Session&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Session& session)
@@ -99,7 +101,7 @@ void settle(Instance& instance, TypeKind kind)
 
 class Stress : public testing::TestWithParam<Session> {
 protected:
-    /// What the host shows is what was saved, and that sounds the same to the bit, in blocks of any size.
+    /// What the host shows is what was saved, and that sounds the same, in blocks of any size.
     void expectSavedStateToMatch()
     {
         settle(instance, type.info.kind);
@@ -119,7 +121,8 @@ protected:
         AudioBuffer input = noise(instance.channels(), longestDelay() + 2048);
         AudioBuffer output(input.channels(), input.frames());
         copy.render(input.from(0).data(), output.from(0).data(), input.frames());
-        EXPECT_EQ(largestDifference(rendered(instance, input), output), 0);
+        // The two may differ only in when their filters drop what has faded below 1e-30.
+        EXPECT_LT(largestDifference(rendered(instance, input), output), 1e-15);
     }
 
     void expectLatencyToBeTrue()
@@ -161,9 +164,11 @@ INSTANTIATE_TEST_SUITE_P(, Stress, testing::ValuesIn(kSessions), testing::PrintT
 
 TEST_P(Stress, AnyBlocksWithAnySettings)
 {
+    // In a run too short for every mode, the sessions share them out.
+    const auto firstMode = std::find(std::begin(kSessions), std::end(kSessions), session) - kSessions;
     for (int round = 0; round < rounds(2 * kModeCount); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const std::string mode = "Mode=" + std::to_string(round % kModeCount);
+        const std::string mode = "Mode=" + std::to_string((firstMode + round) % kModeCount);
         automation.moveControls(100);
         for (const int frames : {0, 1, 17, 64, 2027, RandomAudio::kLongestBlock, dice.between(2, 5000)}) {
             automation.act();

@@ -51,6 +51,7 @@ TEST_F(ParameterEdits, ATypedTextGivesTheValueThatWasMeant)
         {kBand3Frequency, "xyz", true, kBefore},
         {kGain, "0.00 dB", true, 0},
         {kGain, "-3 dB", true, -3},
+        {kGain, "a4", true, 0},
         {kBand3Gain, "-4.5", false, -4.5},
         {kHPFOrder, "36", false, 36},
     };

@@ -9,9 +9,12 @@ namespace tonalith::test {
 void User::play()
 {
     constexpr int kActionCount = 16;
-    constexpr std::array kActions{&User::click,     &User::drag,  &User::hold,         &User::hover,
-                                  &User::turnWheel, &User::type,  &User::chooseInMenu, &User::prefer,
-                                  &User::automate,  &User::rename};
+    constexpr std::array kActions{&User::click,  &User::drag,      &User::hold,  &User::letGo,
+                                  &User::hover,  &User::turnWheel, &User::type,  &User::chooseInMenu,
+                                  &User::prefer, &User::automate,  &User::rename};
+
+    settingsStore().setPreference("Hide Mouse", choose(2));
+    rig_.core().applyPreferences();
     for (int action = 0; action < kActionCount; ++action) {
         (this->*kActions[choose(kActions.size())])();
         if (choose(8) == 0)
@@ -32,6 +35,14 @@ void User::drag()
 void User::hold()
 {
     window_.press(choosePlace(), chooseKeys(), chooseButton());
+}
+
+void User::letGo()
+{
+    for (const os::MouseButton button : {os::MouseButton::left, os::MouseButton::right})
+        window_.release(choosePlace(), {}, button);
+    window_.pressKey(os::Key::escape);
+    rig_.checkAtRest();
 }
 
 void User::hover()

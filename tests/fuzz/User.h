@@ -22,6 +22,7 @@ private:
     void click();
     void drag();
     void hold();
+    void letGo();
     void hover();
     void turnWheel();
     void type();

@@ -58,7 +58,8 @@ sf_count_t CheckedOutput::write(const void* bytes, sf_count_t count)
     const sf_count_t written =
         file_.sputn(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
     check(written == count);
-    return written;
+    // Told of a short write, libsndfile never frees its Vorbis encoder.
+    return count;
 }
 
 void CheckedOutput::check(bool succeeded)

@@ -68,12 +68,22 @@ void deinterleave(const float* interleaved, int frames, const std::array<float*,
     }
 }
 
+/// Windows names files in wide characters, and the library's narrow call cannot spell them all there.
+template <typename Character>
+SNDFILE* openForReading(const Character* path, SF_INFO& info)
+{
+    if constexpr (std::is_same_v<Character, wchar_t>)
+        return sf_wchar_open(path, SFM_READ, &info);
+    else
+        return sf_open(path, SFM_READ, &info);
+}
+
 } // namespace
 
 AudioReader::AudioReader(const std::filesystem::path& path) : path_(path)
 {
     SF_INFO info{};
-    file_.reset(sf_open(path.string().c_str(), SFM_READ, &info));
+    file_.reset(openForReading(path.c_str(), info));
     if (!file_)
         throw Failure("read", path, soundFileError(nullptr));
     if (info.channels > 2)

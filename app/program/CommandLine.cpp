@@ -4,6 +4,7 @@
 #include "app/program/Play.h"
 #include "app/program/Render.h"
 #include "app/program/Snapshot.h"
+#include "platform/os/Files.h"
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -23,7 +24,7 @@ constexpr const char* kOptionalInputHelp = "The audio file. Without one, the bui
 template <typename Path>
 CLI::Option* addPath(CLI::App& command, const std::string& name, Path& path, const std::string& help)
 {
-    const auto store = [&path](const std::string& text) { path = text; };
+    const auto store = [&path](const std::string& text) { path = os::pathFromUtf8(text); };
     return command.add_option_function<std::string>(name, store, help)->type_name("FILE");
 }
 

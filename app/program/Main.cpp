@@ -6,5 +6,6 @@
 int main(int argc, char** argv)
 {
     using namespace tonalith;
-    return app::runProgram({argv + 1, argv + argc}, {std::cout, std::cerr, os::errorsGoToTerminal()});
+    return app::runProgram(os::programArguments(argc, argv),
+                           {std::cout, std::cerr, os::errorsGoToTerminal()});
 }

@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 std::optional<fs::path> runFileDialog(const FileDialogRequest& request)
 {
-    constexpr std::size_t kLongestPath = 32768;
-
     std::error_code ignored;
     const fs::path start = expandHome(request.initialPath).make_preferred();
     const bool isFolder = fs::is_directory(start, ignored);

@@ -7,9 +7,20 @@ namespace tonalith::os {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Keeps the loader from searching its own folders. `fs::absolute` would take a network path for a local one.
+std::wstring fullPath(const fs::path& path)
+{
+    std::wstring full(kLongestPath, L'\0');
+    full.resize(GetFullPathNameW(path.c_str(), kLongestPath, full.data(), nullptr));
+    return full;
+}
+
+} // namespace
+
 fs::path programFolder()
 {
-    constexpr DWORD kLongestPath = 32768;
     std::wstring file(kLongestPath, L'\0');
     file.resize(GetModuleFileNameW(nullptr, file.data(), kLongestPath));
     return fs::path(file).parent_path();
@@ -20,8 +31,7 @@ fs::path moduleFileName(std::string_view name)
     return toWide(name) + L".dll";
 }
 
-// An absolute path keeps the loader from searching its own folders.
-Module::Module(const fs::path& path) : handle_(LoadLibraryW(fs::absolute(path).make_preferred().c_str()))
+Module::Module(const fs::path& path) : handle_(LoadLibraryW(fullPath(path).c_str()))
 {
     if (!handle_) {
         const std::error_code error = lastError();

@@ -12,6 +12,8 @@
 
 namespace tonalith::os {
 
+constexpr DWORD kLongestPath = 32768;
+
 std::wstring toWide(std::string_view utf8);
 std::string fromWide(std::wstring_view text);
 

@@ -50,6 +50,14 @@ void CALLBACK timerProcedure(HWND, UINT, UINT_PTR systemId, DWORD)
     }
 }
 
+/// For the rest of the process, whatever the host unloads.
+void keepModuleLoaded()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<const wchar_t*>(&timers), &module);
+}
+
 } // namespace
 
 std::uint32_t tickCount() noexcept
@@ -72,10 +80,15 @@ Timer::Timer(int periodMilliseconds, std::function<void()> onTick)
 
 Timer::~Timer()
 {
-    const std::scoped_lock lock(timers.mutex);
+    std::unique_lock lock(timers.mutex);
     const auto entry = timers.running.extract(id_);
+    lock.unlock();
+
+    // Only its own thread can stop a timer. Otherwise one more tick comes, and must find its procedure.
     if (entry.mapped().thread == GetCurrentThreadId())
         KillTimer(nullptr, entry.mapped().systemId);
+    else
+        keepModuleLoaded();
 }
 
 } // namespace tonalith::os

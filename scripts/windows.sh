@@ -7,6 +7,7 @@ windows=$root/build/windows
 private_apt() (
     mkdir -p "$windows/downloads/lists/partial"
     cd "$windows/downloads"
+    exec 9>turn && flock 9
     local options=(-qq -o Dir::Etc::SourceList="$PWD/sources.list" -o Dir::Etc::SourceParts=-
         -o Dir::State::Lists="$PWD/lists" -o Dir::Cache="$PWD/cache" -o APT::Sandbox::User="$(id -un)")
     if [ ! -e updated ]; then
@@ -32,7 +33,6 @@ cross_build() {
 }
 
 need_windows_libraries() {
-    need_packages g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest dpkg-dev
     [ ! -e "$windows/libraries/complete" ] || return 0
 
     echo "Building the libraries for Windows" >&2
@@ -49,11 +49,12 @@ need_windows_libraries() {
     touch "$windows/libraries/complete"
 }
 
-need_wine() {
+need_windows_tools() {
     if command -v dpkg >/dev/null && ! dpkg --print-foreign-architectures | grep -qx i386; then
         as_root dpkg --add-architecture i386
     fi
-    need_packages wine wine32:i386 xvfb xauth fonts-liberation
+    need_packages g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest dpkg-dev \
+        wine wine32:i386 xvfb xauth fonts-liberation
 }
 
 # Prints the path of an emulator for 32-bit programs. Debian 12's own is too old to give Wine its address space.

@@ -1,6 +1,7 @@
 #include "dsp/FFTEQBank.h"
 #include "dsp/FirBuilders.h"
 #include "tests/dsp/BandExamples.h"
+#include "tests/support/Surveys.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace tonalith::test {
 namespace {
 
-constexpr int kBandsPerType = 3000;
+const int kBandsPerType = test::surveyRounds(3000);
 constexpr double kLowestHz = 20;
 constexpr double kHighestHz = 20000;
 constexpr double kLowestLevel = -24; ///< In dB. Nobody hears an error further down.

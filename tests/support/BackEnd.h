@@ -18,7 +18,7 @@ void leaveWorld();
 void setTime(std::int64_t milliseconds);
 std::optional<std::int64_t> nextTimerTick();
 
-/// Waits until the screen, the pointer and the keyboard are this process's alone.
+/// Waits until the screen, the pointer and the keyboard are the running test's alone.
 void claimScreen();
 
 /// Does what the user would do to cause `input`, whose position is relative to `topLevel`.

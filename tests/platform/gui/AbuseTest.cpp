@@ -5,6 +5,7 @@
 #include "platform/gui/Pictures.h"
 #include "platform/gui/Switches.h"
 #include "tests/platform/gui/KitTest.h"
+#include "tests/support/Surveys.h"
 
 #include <climits>
 #include <limits>
@@ -167,7 +168,7 @@ private:
 TEST_F(Abuse, DoesNoHarmAndEveryGestureEnds)
 {
     onValue = [&](CControl&) { interfere(); };
-    for (int layout = 0; layout < 500; ++layout) {
+    for (int layout = 0; layout < test::surveyRounds(500); ++layout) {
         closeFrame();
         build();
         for (int step = 0; step < 60; ++step) {

@@ -1,7 +1,5 @@
 #include "tests/support/windows/Imports.h"
 
-#include <windows.h>
-
 #include <map>
 #include <string_view>
 
@@ -15,12 +13,6 @@ std::map<std::string_view, AnyFunction>& standIns()
     return functions;
 }
 
-template <typename T>
-T* inImage(HMODULE module, DWORD offset)
-{
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(module) + offset);
-}
-
 void overwrite(AnyFunction& slot, AnyFunction function)
 {
     DWORD protection = 0;
@@ -31,9 +23,8 @@ void overwrite(AnyFunction& slot, AnyFunction function)
 
 void patchImports(HMODULE module)
 {
-    const auto& headers = *inImage<IMAGE_NT_HEADERS>(module, inImage<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
-    const DWORD libraries = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (auto* library = inImage<IMAGE_IMPORT_DESCRIPTOR>(module, libraries); library->Name; ++library) {
+    auto* library = imageTable<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
+    for (; library->Name; ++library) {
         const auto* names = inImage<DWORD>(module, library->OriginalFirstThunk);
         auto* slots = inImage<AnyFunction>(module, library->FirstThunk);
         for (int i = 0; names[i]; ++i) {

@@ -1,8 +1,11 @@
+#include "tests/support/windows/User.h"
+
 #include "platform/os/Input.h"
 #include "platform/os/MessageLoop.h"
 #include "platform/os/windows/MessageCoding.h"
 #include "platform/os/windows/Native.h"
 #include "tests/support/BackEnd.h"
+#include "tests/support/windows/Imports.h"
 
 #include <utility>
 
@@ -29,6 +32,9 @@ constexpr ButtonEvents kButtons[] = {
     {os::MouseButton::extra1, VK_XBUTTON1, MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON1},
     {os::MouseButton::extra2, VK_XBUTTON2, MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON2},
 };
+
+/// Away from every window that a test looks at.
+constexpr os::Rect kRestingPlace{3600, 200, 3800, 400};
 
 /// The system finds double clicks by the events' own times.
 DWORD eventTime = 1;
@@ -75,6 +81,9 @@ void movePointer(os::Point onScreen)
 void injectButton(const os::Message& input)
 {
     const bool down = input.type == MessageType::mouseDown;
+    // The desktop would answer a press by taking the keyboard, whenever its own process came round to it.
+    if (down && !os::mouseCapture() && !os::windowAt(os::pointerPosition()))
+        return;
     if (down && !input.doubleClick)
         eventTime += 2 * GetDoubleClickTime();
     for (const ButtonEvents& events : kButtons) {
@@ -95,26 +104,67 @@ void injectKeys(const os::Message& input)
     }
 }
 
-} // namespace
+HWND WINAPI createUnseenWindow(DWORD extendedStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x,
+                               int y, int width, int height, HWND parent, HMENU menu, HINSTANCE module,
+                               void* data);
+const auto systemCreateWindow = redirect(L"user32", "CreateWindowExW", createUnseenWindow);
 
-void backend::claimScreen()
+/// Wine keeps a layered window that has no opacity yet from the X server, and treats it as usual otherwise.
+/// The server's events would come at moments of their own: repaints, moves, and keyboard states that let go
+/// of the modifiers held here.
+HWND WINAPI createUnseenWindow(DWORD extendedStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x,
+                               int y, int width, int height, HWND parent, HMENU menu, HINSTANCE module,
+                               void* data)
 {
-    static bool claimed = false;
-    if (std::exchange(claimed, true))
-        return;
+    return systemCreateWindow(parent ? extendedStyle : extendedStyle | WS_EX_LAYERED, className, title, style,
+                              x, y, width, height, parent, menu, module, data);
+}
 
-    // Connecting to the screen is slow, and needs no turn. The turn lasts until the process ends.
-    DestroyWindow(
-        CreateWindowW(L"static", nullptr, WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
-    WaitForSingleObject(CreateMutexW(nullptr, FALSE, L"TonalithTestScreen"), INFINITE);
+LRESULT WINAPI ignoreTitleBar(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
+const auto systemWindowProcedure = redirect(L"user32", "DefWindowProcW", ignoreTitleBar);
 
-    // The process before may have ended in the middle of a gesture.
-    os::placePointer({});
-    hold({});
+/// Moving a window and showing its menu are loops of the system's, which would wait for ever for a user who
+/// waits for them.
+LRESULT WINAPI ignoreTitleBar(HWND window, UINT id, WPARAM wParam, LPARAM lParam)
+{
+    const bool buttonOnFrame = id >= WM_NCLBUTTONDOWN && id <= WM_NCXBUTTONDBLCLK;
+    if (buttonOnFrame || id == WM_CONTEXTMENU || id == WM_SYSCOMMAND)
+        return 0;
+    return systemWindowProcedure(window, id, wParam, lParam);
+}
+
+/// Test programs run side by side, and take turns at the screen.
+const HANDLE screenTurn = CreateMutexW(nullptr, FALSE, L"TonalithTestScreen");
+bool hasScreen = false;
+
+void letGoOfEverything()
+{
+    // Keys and buttons come up in this thread's own record only if it has a window to hear of it.
+    const os::WindowClass windowClass("TonalithRest");
+    const os::Window rest(windowClass, "", nullptr, kRestingPlace);
+    SetForegroundWindow(os::native(rest.handle()));
+    os::placePointer({kRestingPlace.left, kRestingPlace.top});
     for (const ButtonEvents& events : kButtons) {
         if (GetAsyncKeyState(events.virtualKey) < 0)
             injectMouse(events.up, events.which);
     }
+    hold({});
+}
+
+} // namespace
+
+void backend::claimScreen()
+{
+    if (!std::exchange(hasScreen, true) && WaitForSingleObject(screenTurn, INFINITE) == WAIT_ABANDONED)
+        letGoOfEverything();
+}
+
+void releaseScreen()
+{
+    if (!std::exchange(hasScreen, false))
+        return;
+    letGoOfEverything();
+    ReleaseMutex(screenTurn);
 }
 
 void backend::injectInput(os::WindowHandle topLevel, const os::Message& input)

@@ -2,6 +2,7 @@
 #include "tests/support/BackEnd.h"
 #include "tests/support/Environment.h"
 #include "tests/support/windows/Imports.h"
+#include "tests/support/windows/User.h"
 
 #include <commdlg.h>
 
@@ -60,6 +61,7 @@ void backend::enterWorld(const fs::path& world)
 
 void backend::leaveWorld()
 {
+    releaseScreen();
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     RegDeleteTreeW(HKEY_CURRENT_USER, privateKey.c_str());
 }

@@ -1,0 +1,10 @@
+#include "tests/support/Surveys.h"
+
+namespace tonalith::test {
+
+int surveyRounds(int usual)
+{
+    return usual / 5;
+}
+
+} // namespace tonalith::test

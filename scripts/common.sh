@@ -28,7 +28,7 @@ need_packages() {
 }
 
 configure() {
-    cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+    cmake -S "$root" --preset "$1" --log-level=WARNING --no-warn-unused-cli >/dev/null
 }
 
 # build PRESET [TARGET...]

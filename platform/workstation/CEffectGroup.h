@@ -31,6 +31,8 @@ public:
 
     void destroyProcess(const CEffectProcess* process);
 
+    bool hasProcesses() const noexcept { return !processes_.empty(); }
+
 protected:
     explicit CEffectGroup(const GroupInfo& info) : info_(info) {}
 

@@ -5,35 +5,48 @@
 namespace tonalith {
 namespace {
 
-std::unique_ptr<CEffectGroup> group;
+/// Still pointed at, so that a leak checker takes it for memory in use, as it is.
+CEffectGroup* volatile abandonedGroup = nullptr;
+
+/// The group lives until the last close. A host that ends with `exit` and processes still open leaves them
+/// to the system: its other threads may still be rendering, and what the processes use may be gone already.
+struct CurrentGroup {
+    ~CurrentGroup()
+    {
+        if (group && group->hasProcesses())
+            abandonedGroup = group.release();
+    }
+
+    std::unique_ptr<CEffectGroup> group;
+} current;
 int openCount = 0;
 
 void releasePlugInGroup() noexcept
 {
-    group.reset();
+    current.group.reset();
 }
 
 } // namespace
 
 ErrorCode makePlugInGroup(GroupFactory factory)
 {
-    if (group)
+    if (current.group)
         return kNoError;
     const auto make = [factory] {
         auto made = factory();
         if (!made)
             throw CDAEError(kErrGroupCreation);
         made->initialize();
-        group = std::move(made);
+        current.group = std::move(made);
     };
     return guarded(make, kErrUnexpected);
 }
 
 CEffectGroup& currentPlugInGroup()
 {
-    if (!group)
+    if (!current.group)
         throw CDAEError(kErrNotFound);
-    return *group;
+    return *current.group;
 }
 
 ErrorCode openPlugIn(GroupFactory factory)

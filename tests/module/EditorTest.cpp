@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 
@@ -293,6 +294,17 @@ TEST_F(Editor, TwoInstancesKeepApartAndOneOutlivesTheOther)
     user.open();
     user.turnWheel(knob(1, gainRow), 1);
     EXPECT_NEAR(user.valueOf("Band1 Gain"), 4.32, 0.01);
+}
+
+TEST(EditorDeathTest, AHostThatExitsWithAnEditorOpenEndsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openAndExit = [] {
+        const app::PlugInModule module;
+        const Session user(module);
+        std::exit(0);
+    };
+    EXPECT_EXIT(openAndExit(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -54,6 +54,7 @@ TEST(StartUp, NoExceptionReachesTheHost)
         fail = c.fail;
         EXPECT_EQ(openPlugIn(makeGroup<true>), c.onOpening);
         EXPECT_EQ(calls.createProcess(&setup, &process), kErrNotFound) << "a failed open leaves no group";
+        EXPECT_EQ(closePlugIn(), kErrNotFound) << "a failed open was counted";
 
         ASSERT_EQ(openPlugIn(makeGroup<false>), kNoError);
         EXPECT_EQ(calls.createProcess(&setup, &process), c.later);

@@ -109,7 +109,7 @@ void ControlActions::chooseStereoMode(const Report& report)
 {
     if (report.number() == kSoloEntry)
         core_.setParameterAutomated(kSolo, 1 - core_.getParameterNatural(kSolo));
-    else if (report.number() <= kStereoModeRight)
+    else if (report.number() >= kStereoModeStereo && report.number() <= kStereoModeRight)
         chooseItem(core_, kStereoMode, report.value);
 }
 

@@ -5,7 +5,8 @@
 namespace tonalith {
 namespace {
 
-/// Still pointed at, so that a leak checker takes it for memory in use, as it is.
+/// Points at a group that was left behind, so that a leak checker takes it for memory in use, as it is.
+/// Nothing reads it, and without `volatile` the compiler could drop the store.
 CEffectGroup* volatile abandonedGroup = nullptr;
 
 /// The group lives until the last close. A host that ends with `exit` and processes still open leaves them

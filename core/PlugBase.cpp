@@ -223,6 +223,18 @@ bool PlugBase::endEdit(int index)
     return AudioEffectX::endEdit(index);
 }
 
+void PlugBase::beginEditGroup()
+{
+    const Lock lock(mutex_);
+    history_.beginGroup();
+}
+
+void PlugBase::endEditGroup()
+{
+    const Lock lock(mutex_);
+    history_.endGroup();
+}
+
 void PlugBase::undo()
 {
     const Lock lock(mutex_);
@@ -319,12 +331,12 @@ void PlugBase::automate(int index, float value)
     callHost(audioMasterAutomate, index, 0, value);
 }
 
-void PlugBase::restore(std::optional<EditRecord> edit)
+void PlugBase::restore(const std::optional<EditStep>& step)
 {
-    if (!edit)
-        return;
-    setParameter(edit->index, edit->value);
-    reportEdit(edit->index);
+    for (const EditRecord& edit : step.value_or(EditStep{})) {
+        setParameter(edit.index, edit.value);
+        reportEdit(edit.index);
+    }
 }
 
 } // namespace tonalith

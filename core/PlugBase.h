@@ -82,6 +82,10 @@ public:
 
     bool beginEdit(int index) override;
     bool endEdit(int index) override;
+    /// The gestures between these two are one step to undo, as one click that sets several parameters is.
+    /// The host still hears each of them. Pairs may nest.
+    void beginEditGroup();
+    void endEditGroup();
     void undo();
     void redo();
     bool canUndo() const;
@@ -114,7 +118,7 @@ private:
     void changeParameter(int index, float value);
     void storeValue(int index, float value);
     void automate(int index, float value);
-    void restore(std::optional<EditRecord> edit);
+    void restore(const std::optional<EditStep>& step);
 
     std::atomic<unsigned> recallCount_ = 0;
     EditHistory history_{parameters_};

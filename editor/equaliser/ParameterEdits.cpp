@@ -11,6 +11,18 @@ namespace {
 
 constexpr float kFlatGain = 0.5f;
 
+/// Makes the gestures of one click one step to undo.
+class EditGroup {
+public:
+    explicit EditGroup(Plug& core) : core_(core) { core_.beginEditGroup(); }
+    ~EditGroup() { core_.endEditGroup(); }
+    EditGroup(const EditGroup&) = delete;
+    EditGroup& operator=(const EditGroup&) = delete;
+
+private:
+    Plug& core_;
+};
+
 void setInGesture(Plug& core, int index, float value)
 {
     core.beginEdit(index);
@@ -37,12 +49,14 @@ void multiply(Plug& core, const BandParams& parameters, float ratio)
 
 void flattenBandGains(Plug& core)
 {
+    const EditGroup click(core);
     for (const int gain : kBandGainParams)
         changeInGesture(core, gain, kFlatGain);
 }
 
 void resetBands(Plug& core)
 {
+    const EditGroup click(core);
     for (int index = kHPF2Bypass; index <= kLPFOrder; ++index)
         changeInGesture(core, index, core.getParameterDefault(index));
 }

@@ -8,13 +8,14 @@ namespace tonalith {
 
 class Plug;
 
-/// Sets the six band gains to 0 dB. Here and in the next two, each change is a gesture that can be undone.
+/// Sets the six band gains to 0 dB. Here and in the next one, each change is a gesture for the host, and
+/// together they are one step to undo.
 void flattenBandGains(Plug& core);
 
 /// Sets every parameter of the nine filters to its default.
 void resetBands(Plug& core);
 
-/// Turns a band's boost into the same cut, and a cut into a boost.
+/// Turns a band's boost into the same cut, and a cut into a boost, in a gesture that can be undone.
 void invertGain(Plug& core, int gain);
 
 /// Sets kScale while each band keeps its gain in decibels. Nothing changes if one of them could not.

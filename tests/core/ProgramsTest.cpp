@@ -114,6 +114,33 @@ TEST(EditHistory, UndoesAndRedoesWholeGestures)
     EXPECT_EQ(rig.core.getParameter(kGain), 0.1f);
 }
 
+TEST(EditHistory, AGroupOfGesturesIsOneStep)
+{
+    CoreRig rig;
+    rig.drag(kGain, 0.2f);
+    const auto group = [&](std::initializer_list<std::pair<int, float>> gestures) {
+        rig.core.beginEditGroup();
+        for (const auto& [index, value] : gestures)
+            rig.drag(index, value);
+        rig.core.endEditGroup();
+    };
+    group({{kBand1Gain, 0.6f}, {kBand2Gain, 0.5f}, {kBand3Gain, 0.1f}, {kBand1Gain, 0.7f}});
+    group({{kBand4Gain, 0.5f}});
+    const auto gains = [&] {
+        return std::array{rig.core.getParameter(kBand1Gain), rig.core.getParameter(kBand3Gain),
+                          rig.core.getParameter(kGain)};
+    };
+
+    rig.core.undo();
+    EXPECT_THAT(gains(), ElementsAre(0.5f, 0.5f, 0.2f)) << "a group that changed nothing is no step";
+    rig.core.redo();
+    EXPECT_THAT(gains(), ElementsAre(0.7f, 0.1f, 0.2f));
+    rig.core.undo();
+    rig.core.undo();
+    EXPECT_THAT(gains(), ElementsAre(0.5f, 0.5f, 0.5f));
+    EXPECT_FALSE(rig.core.canUndo());
+}
+
 TEST(EditHistory, OfTwoOverlappingGesturesOnlyTheOneThatMovedIsKept)
 {
     CoreRig rig;

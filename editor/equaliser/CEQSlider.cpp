@@ -92,6 +92,12 @@ CMouseEventResult CEQSlider::onMouseDown(CPoint where, CButtonState buttons)
     return CSlider::onMouseDown(where, buttons);
 }
 
+bool CEQSlider::onWheel(CPoint where, float distance, CButtonState buttons)
+{
+    altClick_ = (buttons & kAlt) != 0;
+    return CSlider::onWheel(where, distance, buttons);
+}
+
 CMouseEventResult CEQSlider::onMouseUp(CPoint where, CButtonState buttons)
 {
     onMouseExited(where, buttons);

@@ -20,7 +20,7 @@ public:
     /// A number that is no `LabelMode` leaves the label as it is.
     void setLabelMode(int mode);
 
-    /// Whether Alt was held at the last press.
+    /// Whether Alt was held at the last press, or during the last turn of the wheel if that came later.
     bool wasAltClick() const { return altClick_; }
 
     void setValue(float value) override;
@@ -29,6 +29,8 @@ public:
     CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseEntered(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseExited(CPoint where, CButtonState buttons) override;
+    using CSlider::onWheel;
+    bool onWheel(CPoint where, float distance, CButtonState buttons) override;
 
 private:
     CPoint labelCorner() const;

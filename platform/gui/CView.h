@@ -59,6 +59,10 @@ public:
     /// Whether the point is in the mouseable area, edges included.
     virtual bool hitTest(CPoint where, CButtonState buttons = 0) const;
 
+    /// Whether a press at that point of the mouseable area is this view's before it is any view's in front:
+    /// true where the view shows something there that they only overlap.
+    virtual bool claimsPress(CPoint /*where*/) const { return false; }
+
     /// Makes this the frame's focus view. A text edit opens its entry field, and a menu its popup.
     virtual void takeFocus();
 

@@ -172,7 +172,10 @@ void CViewContainer::invalidateDirtyChildren()
 CMouseEventResult CViewContainer::onMouseDown(CPoint where, CButtonState buttons)
 {
     const CPoint point = toOwn(where);
-    for (CView* child : viewsUnderMouse(point, buttons)) {
+    std::vector<CView*> views = viewsUnderMouse(point, buttons);
+    std::stable_partition(views.begin(), views.end(),
+                          [&](const CView* view) { return view->claimsPress(point); });
+    for (CView* child : views) {
         if (const CMouseEventResult result = offerPress(*child, point, buttons);
             result != kMouseEventNotHandled)
             return result;

@@ -30,6 +30,7 @@ constexpr Point kSaveButton{618, 408};
 constexpr Point kLoadButton{657, 408};
 constexpr Point kUndoButton{697, 408};
 constexpr Point kRedoButton{738, 408};
+constexpr Point kFlatButton{433, 12};
 constexpr Point kBand3Handle{293, 164};
 constexpr Point kSettingsPanel{79, 188};
 
@@ -47,8 +48,8 @@ constexpr Point valueText(int band, Row row)
 
 /// An instance whose editor is open, and a user at it.
 struct Session : TestWindow {
-    explicit Session(const app::PlugInModule& module)
-        : instance(module.type(TypeKind::realTime, 2), kHostRate, log.listener())
+    explicit Session(const app::PlugInModule& module, int sampleRate = kHostRate)
+        : instance(module.type(TypeKind::realTime, 2), sampleRate, log.listener())
     {
         open();
     }
@@ -60,6 +61,14 @@ struct Session : TestWindow {
     }
 
     double valueOf(std::string_view control) const { return naturalOf(instance, control); }
+
+    std::vector<ControlValue> controlValues() const
+    {
+        std::vector<ControlValue> values;
+        for (int control = 1; control <= instance.info().controlCount; ++control)
+            values.push_back(instance.getValue(control));
+        return values;
+    }
     int height() const { return os::windowSize(handle()).height; }
 
     /// 200 pixels are a knob's whole range.
@@ -133,6 +142,107 @@ TEST_F(Editor, ADraggedHandleIsHeard)
     EXPECT_NEAR(user.valueOf("Band3 Frequency"), 1000, 15);
     EXPECT_NEAR(user.valueOf("Band3 Gain"), 9, 0.1);
     EXPECT_NEAR(user.decibelsAt(1000), 9, 0.15);
+}
+
+TEST_F(Editor, AClickOnAHandleSelectsItAndChangesNothing)
+{
+    // The graph has 525 pixels for 20 Hz to 24 kHz, and its middle row is 0 dB. A pass filter's handle lies 6
+    // dB lower, and at 5 Hz on the graph's left edge.
+    const auto handleOf = [](double hertz, int y) {
+        return Point{63 + static_cast<int>(std::max(0.0, 525 * std::log(hertz / 20) / std::log(1200.0))), y};
+    };
+    user.enter(valueText(2, gainRow), "5");
+    set(user.instance, {"Band4 Frequency=1234", "Band5 Frequency=2000"});
+    const std::vector<ControlValue> settings = user.controlValues();
+
+    for (const auto& [hertz, y] : {std::pair{1234.0, 164}, {2000.0, 164}, {5.0, 205}}) {
+        user.click(handleOf(hertz, y));
+        EXPECT_EQ(user.controlValues(), settings) << hertz << " Hz";
+    }
+    user.doubleClick(handleOf(1234, 164));
+    EXPECT_EQ(user.valueOf("Band4 Bypass"), 1);
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1234, 0.01);
+
+    // The switch is no edit, and the clicks left none.
+    user.click(kUndoButton);
+    EXPECT_NEAR(user.valueOf("Band2 Gain"), 0, 0.001);
+}
+
+TEST_F(Editor, AHandleTakesThePressWhereTheOutputSliderOverlapsTheGraph)
+{
+    // At 44.1 kHz the low-pass handle at the top of its range is drawn on the graph's last column, which is
+    // also the slider's first.
+    Session atCdRate(module, 44100);
+    constexpr Point kLowPassHandle{587, 205};
+    atCdRate.click(kLowPassHandle);
+    EXPECT_EQ(atCdRate.valueOf("Gain"), 0);
+    atCdRate.doubleClick(kLowPassHandle);
+    EXPECT_EQ(atCdRate.valueOf("LPF Bypass"), 0);
+    EXPECT_EQ(atCdRate.valueOf("LPF Frequency"), 22050);
+    EXPECT_EQ(atCdRate.valueOf("Gain"), 0);
+
+    // Beside the graph the slider has the press.
+    atCdRate.click({596, 205});
+    EXPECT_LT(atCdRate.valueOf("Gain"), -10);
+}
+
+TEST_F(Editor, FlatIsOneStepOfTheHistory)
+{
+    const auto gains = [&] {
+        return std::vector{user.valueOf("Band1 Gain"), user.valueOf("Band3 Gain"),
+                           user.valueOf("Band6 Gain")};
+    };
+    const auto near = [](double first, double second, double third) {
+        return testing::ElementsAre(testing::DoubleNear(first, 0.001), testing::DoubleNear(second, 0.001),
+                                    testing::DoubleNear(third, 0.001));
+    };
+    user.enter(valueText(1, gainRow), "6");
+    user.enter(valueText(3, gainRow), "-3");
+    user.enter(valueText(6, gainRow), "9");
+    set(user.instance, {"HPF Frequency=80", "LPF Order=36"});
+
+    user.log.notices.clear();
+    user.click(kFlatButton);
+    EXPECT_THAT(gains(), ElementsAre(0, 0, 0));
+    EXPECT_EQ(user.log.notices.size(), 9U) << "each gain is a gesture for the host";
+    user.click(kUndoButton);
+    EXPECT_THAT(gains(), near(6, -3, 9));
+    user.click(kRedoButton);
+    EXPECT_THAT(gains(), ElementsAre(0, 0, 0));
+    user.click(kUndoButton);
+
+    user.click(kFlatButton, kWithAlt);
+    EXPECT_EQ(user.valueOf("LPF Order"), 18);
+    user.click(kUndoButton);
+    EXPECT_THAT(gains(), near(6, -3, 9));
+    EXPECT_NEAR(user.valueOf("HPF Frequency"), 80, 0.01);
+    EXPECT_EQ(user.valueOf("LPF Order"), 36);
+    user.click(kRedoButton);
+    EXPECT_THAT(gains(), ElementsAre(0, 0, 0));
+    EXPECT_EQ(user.valueOf("LPF Order"), 18);
+
+    // Before the two steps, the typed gains go back one at a time.
+    user.click(kUndoButton);
+    user.click(kUndoButton);
+    EXPECT_THAT(gains(), near(6, -3, 0));
+}
+
+TEST_F(Editor, TheWheelOnTheScaleFollowsTheKeysOfItsOwnTurn)
+{
+    constexpr Point kScaleHandle{52, 104};
+    user.enter(valueText(1, gainRow), "6");
+    user.drag(kScaleHandle, kScaleHandle - Point{0, 60}, kWithAlt);
+    EXPECT_NEAR(user.valueOf("Scale"), 36, 0.01);
+    EXPECT_NEAR(user.valueOf("Band1 Gain"), 6, 0.01);
+
+    // A notch is 4% of the range, 2.88 dB. With Alt the bands keep their decibels; without, their
+    // share.
+    user.turnWheel(kScaleHandle, -1, kWithAlt);
+    EXPECT_NEAR(user.valueOf("Scale"), 33.12, 0.01);
+    EXPECT_NEAR(user.valueOf("Band1 Gain"), 6, 0.01);
+    user.turnWheel(kScaleHandle, -1);
+    EXPECT_NEAR(user.valueOf("Scale"), 30.24, 0.01);
+    EXPECT_NEAR(user.valueOf("Band1 Gain"), 6 * 30.24 / 33.12, 0.01);
 }
 
 TEST_F(Editor, AKnobIsOneGestureForTheHostAndCanBeUndoneAndRedone)

@@ -11,6 +11,11 @@
 
 namespace tonalith {
 
+bool EQGraph::claimsPress(CPoint where) const
+{
+    return showsHandles() && placeHandles().rowAt(toLocal(where)) != kNoHandle;
+}
+
 CMouseEventResult EQGraph::onMouseDown(CPoint where, CButtonState buttons)
 {
     if (isDragging())
@@ -31,7 +36,7 @@ CMouseEventResult EQGraph::onMouseDown(CPoint where, CButtonState buttons)
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
 
-    drag_.emplace(plug_, row, static_cast<int>(placeHandles()[row].x - mouse_.x));
+    drag_.emplace(plug_, row, static_cast<int>(placeHandles()[row].x - mouse_.x), mouse_);
     setCursorVisible(false, false);
     beginHandleDrag(mouse_, buttons);
     return onMouseMoved(where, buttons);

@@ -23,7 +23,10 @@ bool isInverted(int row, GraphFlags flags)
 
 } // namespace
 
-HandleDrag::HandleDrag(const Plug& plug, int row, int grabDx) : plug_(plug), row_(row), grabDx_(grabDx) {}
+HandleDrag::HandleDrag(const Plug& plug, int row, int grabDx, CPoint pressedAt)
+    : plug_(plug), row_(row), grabDx_(grabDx), pressedAt_(pressedAt)
+{
+}
 
 void HandleDrag::restart(CPoint where, CButtonState buttons)
 {
@@ -51,6 +54,12 @@ ParameterPair HandleDrag::parameters() const
 std::array<ParameterMove, 2> HandleDrag::moveTo(CPoint where, const FrequencyAxis& axis,
                                                 const LevelAxis& levels, GraphFlags flags)
 {
+    // A handle's centre lies between pixels, and `grabDx_` is whole: a step from the press would move the
+    // band.
+    hasMoved_ = hasMoved_ || where != pressedAt_;
+    if (!hasMoved_)
+        return {};
+
     const int run = where.x - last_.x;
     const int rise = last_.y - where.y;
     last_ = where;

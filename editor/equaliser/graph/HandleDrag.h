@@ -18,10 +18,13 @@ struct ParameterMove {
 
 /// One handle's drag, from the press to the release. It turns positions, in the graph's own coordinates, into
 /// moves of parameters, and changes nothing itself. The core is borrowed.
+///
+/// Until the mouse leaves the point of the press it asks for no move, so that a click only selects the
+/// handle.
 class HandleDrag {
 public:
     /// `grabDx` is how far to the right of the mouse the handle is, and stays.
-    HandleDrag(const Plug& plug, int row, int grabDx);
+    HandleDrag(const Plug& plug, int row, int grabDx, CPoint pressedAt);
 
     /// Starts afresh from `where` with the parameters that `buttons` choose.
     void restart(CPoint where, CButtonState buttons);
@@ -43,6 +46,8 @@ private:
     int row_;
     int grabDx_;
     CButtonState buttons_ = 0;
+    CPoint pressedAt_;
+    bool hasMoved_ = false;
     CPoint last_;
     double lastGain_ = 0;     ///< In dB. It follows the mouse beyond the parameter's range.
     bool freqLocked_ = false; ///< Shift has been held at some time.

@@ -44,8 +44,10 @@ std::optional<std::string_view> findAttribute(const XmlAttributes& attributes, s
 {
     for (std::size_t i = 0; i < attributes.size(); ++i) {
         // The reader gives a value without quotes as the name of a second empty attribute.
-        const bool unquoted =
-            attributes[i].value.empty() && i + 1 < attributes.size() && attributes[i + 1].value.empty();
+        const auto isBare = [&](std::size_t at) {
+            return !attributes[at].quoted && attributes[at].value.empty();
+        };
+        const bool unquoted = isBare(i) && i + 1 < attributes.size() && isBare(i + 1);
         if (sameName(attributes[i].name, name))
             return unquoted ? attributes[i + 1].name : attributes[i].value;
         if (unquoted)

@@ -82,6 +82,7 @@ private:
             const XmlTextType type = declared == types.end() ? XmlTextType::attribute : declared->second;
             const std::string missingQuote = std::string("missing ") + scanner_.rest().front();
             attribute.value = doctype_.entities().decodeXmlText(scanner_.takeQuoted(missingQuote), type);
+            attribute.quoted = true;
         }
         return attribute;
     }

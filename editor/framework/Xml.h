@@ -9,12 +9,13 @@ namespace tonalith {
 struct XmlAttribute {
     std::string name;
     std::string value;
+    bool quoted = false; ///< The value was written in quotes, and so is one even when it is empty.
 
     bool operator==(const XmlAttribute&) const = default;
 };
 
 /// An element's attributes in document order. Only quoted text is a value: `x=0` arrives as the two
-/// attributes "x" and "0", both empty.
+/// attributes "x" and "0", both empty and unquoted.
 using XmlAttributes = std::vector<XmlAttribute>;
 
 struct XmlNode {

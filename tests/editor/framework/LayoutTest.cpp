@@ -36,6 +36,17 @@ TEST(LayoutAttributes, AreReadWithOrWithoutQuotes)
     EXPECT_EQ(e.getStringAttribute("TRUE"), std::nullopt);
 }
 
+TEST(LayoutAttributes, AnEmptyQuotedValueIsAValue)
+{
+    for (const char* text : {"<a txt='' tag=kGUIFlat x=4 />", "<a x=4 txt=\"\" tag=kGUIFlat />"}) {
+        const XmlDocument document = parseXml(text);
+        const LayoutElement e(document.root, nullptr);
+        EXPECT_EQ(e.getStringAttribute("txt"), std::optional<std::string_view>("")) << text;
+        EXPECT_EQ(e.tag, kGUIFlat) << text;
+        EXPECT_EQ(e.size.left, 4) << text;
+    }
+}
+
 struct BuiltIn {
     std::string name;
     std::string attributes;

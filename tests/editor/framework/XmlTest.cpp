@@ -31,7 +31,7 @@ TEST(Xml, ReadsALayoutInDocumentOrder)
                            {},
                            "onetwo",
                            {{"b", {{"x", ""}, {"0", ""}, {"y", ""}, {"12", ""}}, "", {}},
-                            {"a", {{"t", "q\""}}, "", {{"c", {}, "", {}}}},
+                            {"a", {{"t", "q\"", true}}, "", {{"c", {}, "", {}}}},
                             {"b", {}, "", {}}}};
     EXPECT_EQ(document.root, expected);
 }
@@ -54,7 +54,8 @@ TEST(Xml, DecodesTextAndAttributeValues)
     for (const auto& c : cases) {
         const XmlDocument document =
             parseXml(doctype + "<a v='" + c.written + "' k='" + c.written + "'>" + c.written + "</a>");
-        EXPECT_EQ(document.root, (XmlNode{"a", {{"v", c.asValue}, {"k", c.asTokens}}, c.asText, {}}))
+        EXPECT_EQ(document.root,
+                  (XmlNode{"a", {{"v", c.asValue, true}, {"k", c.asTokens, true}}, c.asText, {}}))
             << c.written << document.error;
     }
 

@@ -302,13 +302,22 @@ TEST_F(PlugEdTest, ABankThatCannotBeSavedOrLoadedSaysSoAndChangesNothing)
     std::filesystem::resize_file(folder / "huge.tlx", kMaxStateBytes + 1);
     set(kGain, 5);
 
-    for (const auto& [button, name] : {std::pair{kGUISave, "missing/bank.tlx"},
-                                       {kGUILoad, "missing.tlx"},
-                                       {kGUILoad, "text.tlx"},
-                                       {kGUILoad, "huge.tlx"}}) {
-        chooseInFileDialog(folder / name);
-        click(placeOf(button));
-        EXPECT_THAT(message(), StartsWith(button == kGUISave ? "Could not save" : "Could not load")) << name;
+    const std::string tooLarge = std::make_error_code(std::errc::file_too_large).message();
+    struct Case {
+        int button;
+        const char* name;
+        std::string message;
+    };
+    const Case cases[] = {
+        {kGUISave, "missing/bank.tlx", "Could not save \"bank.tlx\": "},
+        {kGUILoad, "missing.tlx", "Could not load \"missing.tlx\": "},
+        {kGUILoad, "text.tlx", "Could not load \"text.tlx\": Not a Tonalith bank"},
+        {kGUILoad, "huge.tlx", "Could not load \"huge.tlx\": " + tooLarge},
+    };
+    for (const Case& c : cases) {
+        chooseInFileDialog(folder / c.name);
+        click(placeOf(c.button));
+        EXPECT_THAT(message(), StartsWith(c.message)) << c.name;
         pressKey(os::Key::escape);
     }
     EXPECT_NEAR(shown(kGain), 5, 1e-4);

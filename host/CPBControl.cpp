@@ -40,7 +40,7 @@ int CPBControl::getStepCount() const
 
 std::string CPBControl::getValueText(ControlValue value) const
 {
-    return plugIn_.formatParameterValue(parameterIndex_, controlValueToNormalised(value), false);
+    return plugIn_.formatParameterValue(parameterIndex_, toParameter(value), false);
 }
 
 ControlValue CPBControl::naturalToControlValue(double natural) const
@@ -53,6 +53,16 @@ ControlValue CPBControl::naturalToControlValue(double natural) const
 double CPBControl::controlValueToNatural(ControlValue value) const
 {
     return plugIn_.toNatural(parameterIndex_, controlValueToNormalised(value));
+}
+
+float CPBControl::toParameter(ControlValue value) const
+{
+    return controlValueToNormalised(value);
+}
+
+ControlValue CPBControl::fromParameter(float normalised) const
+{
+    return normalisedToControlValue(normalised);
 }
 
 CPBControlDiscrete::CPBControlDiscrete(int parameterIndex, const Plug& plugIn, std::string name)
@@ -71,7 +81,18 @@ int CPBControlDiscrete::getStepCount() const
 
 std::string CPBControlDiscrete::getValueText(ControlValue value) const
 {
-    return plugIn_.formatParameterValue(parameterIndex_, controlValueToNormalised(value), false);
+    return plugIn_.formatParameterValue(parameterIndex_, toParameter(value), false);
+}
+
+float CPBControlDiscrete::toParameter(ControlValue value) const
+{
+    const ControlValue item = naturalToControlValue(controlValueToNatural(value));
+    return controlValueToParameter(item, getStepCount());
+}
+
+ControlValue CPBControlDiscrete::fromParameter(float normalised) const
+{
+    return naturalToControlValue(kParameterDefinitions[parameterIndex_].toNatural(normalised));
 }
 
 } // namespace tonalith

@@ -43,10 +43,22 @@ void CTemplateNoUIProcess::addControls()
     for (int parameter = 0; parameter < plugIn_->getAeffect()->numParams; ++parameter) {
         std::string name = plugIn_->dispatcher(effGetParamName, parameter);
         if (plugIn_->getParameterStepCount(parameter) != 0)
-            addControl(std::make_unique<CPBControlDiscrete>(parameter, *plugIn_, std::move(name)));
+            addParameterControl(std::make_unique<CPBControlDiscrete>(parameter, *plugIn_, std::move(name)));
         else
-            addControl(std::make_unique<CPBControl>(parameter, *plugIn_, std::move(name)));
+            addParameterControl(std::make_unique<CPBControl>(parameter, *plugIn_, std::move(name)));
     }
+}
+
+template <typename Control>
+void CTemplateNoUIProcess::addParameterControl(std::unique_ptr<Control> control)
+{
+    parameterControls_.push_back(control.get());
+    addControl(std::move(control));
+}
+
+const ParameterControl& CTemplateNoUIProcess::parameterControl(int index) const
+{
+    return *parameterControls_.at(index - 1);
 }
 
 void CTemplateNoUIProcess::addMeters()
@@ -71,12 +83,11 @@ void CTemplateNoUIProcess::refreshControls()
 void CTemplateNoUIProcess::refreshControl(int index)
 {
     const int parameter = parameterOfControl(index);
-    const int stepCount = plugIn_->getParameterStepCount(parameter);
     // Another thread may move the parameter meanwhile, and its value must then prevail.
     float shown = 0;
     do {
         shown = plugIn_->getParameter(parameter);
-        getControl(index).setCurrentValue(parameterToControlValue(shown, stepCount));
+        getControl(index).setCurrentValue(parameterControl(index).fromParameter(shown));
     } while (plugIn_->getParameter(parameter) != shown);
 }
 
@@ -99,8 +110,7 @@ void CTemplateNoUIProcess::applyControlValue(int index)
     if (index == getMasterBypassControl())
         applyMasterBypass(isSwitchedOn(value));
     else
-        plugIn_->setParameter(parameter,
-                              controlValueToParameter(value, plugIn_->getParameterStepCount(parameter)));
+        plugIn_->setParameter(parameter, parameterControl(index).toParameter(value));
     if (parameter == kABBank)
         followRecall();
 }
@@ -126,8 +136,7 @@ std::intptr_t CTemplateNoUIProcess::adapterAudioMaster(AEffect& effect, HostOpco
     else if (opcode == audioMasterEndEdit)
         process->releaseControl(control);
     else if (opcode == audioMasterAutomate)
-        process->setControlValue(
-            control, parameterToControlValue(opt, process->plugIn_->getParameterStepCount(index)));
+        process->setControlValue(control, process->parameterControl(control).fromParameter(opt));
     return 0;
 }
 

@@ -7,10 +7,12 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace tonalith {
 
 class CTemplateCustomUI;
+class ParameterControl;
 
 /// One instance of the plug-in inside the host: a core, with its parameters as host controls, its
 /// meters, its saved state and its editor. The real-time and the offline process add the audio.
@@ -49,6 +51,10 @@ private:
 
     void effectInit() override;
     void addControls();
+    template <typename Control>
+    void addParameterControl(std::unique_ptr<Control> control);
+    /// The way between control `index` and its parameter, for every control.
+    const ParameterControl& parameterControl(int index) const;
     void addMeters();
     void refreshControls();
     void refreshControl(int index);
@@ -61,6 +67,8 @@ private:
     CTemplateCustomUI& customUI();
 
     std::unique_ptr<Plug> plugIn_;
+    /// The controls as the process added them, owned by the framework.
+    std::vector<const ParameterControl*> parameterControls_;
     HostChunk chunk_{*plugIn_};
     std::atomic<unsigned> recallsFollowed_ = 0;
     /// Made on first need. It closes the editor, so it goes before the core does.

@@ -7,7 +7,6 @@ namespace tonalith {
 namespace {
 
 constexpr int kRespacedStepCount = 5;
-constexpr float kCoreToHostSpacing = 1.25f;
 constexpr float kHostToCoreSpacing = 0.8f;
 
 } // namespace
@@ -31,11 +30,6 @@ ControlValue normalisedToControlValue(float normalised)
 float controlValueToNormalised(ControlValue value)
 {
     return fromControlValue(value, 0, 1);
-}
-
-ControlValue parameterToControlValue(float normalised, int stepCount)
-{
-    return normalisedToControlValue(normalised * (stepCount == kRespacedStepCount ? kCoreToHostSpacing : 1));
 }
 
 float controlValueToParameter(ControlValue value, int stepCount)

@@ -22,9 +22,9 @@ float fromControlValue(ControlValue value, float min, float max);
 ControlValue normalisedToControlValue(float normalised);
 float controlValueToNormalised(ControlValue value);
 
-/// The same for a parameter of `stepCount` steps on its way between the core and the host. The core has
-/// item k of five at k / 5, and the host at k / 4. Every other count falls on the right item as it is.
-ControlValue parameterToControlValue(float normalised, int stepCount);
+/// The same for a parameter of `stepCount` steps on its way from the host to the core. The core has item k
+/// of five at k / 5, and the host at k / 4. Every other count falls on the right item as it is. The way back
+/// goes by the item: CPBControlDiscrete::fromParameter().
 float controlValueToParameter(ControlValue value, int stepCount);
 
 } // namespace tonalith

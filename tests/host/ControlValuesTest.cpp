@@ -29,10 +29,8 @@ TEST(ControlValues, SpanAllThirtyTwoBitsWithoutWrapping)
 TEST(ControlValues, OnlyFiveItemsAreSpacedDifferentlyInTheCore)
 {
     EXPECT_EQ(controlValueToParameter(0, 5), 0.4f);
-    EXPECT_EQ(parameterToControlValue(0.8f, 5), INT32_MAX);
-    EXPECT_EQ(parameterToControlValue(0.9f, 5), INT32_MAX);
+    EXPECT_EQ(controlValueToParameter(INT32_MAX, 5), 0.8f);
     EXPECT_EQ(controlValueToParameter(0, 8), 0.5f);
-    EXPECT_EQ(parameterToControlValue(0.5f, 8), 0);
 }
 
 } // namespace

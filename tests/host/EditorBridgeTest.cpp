@@ -176,7 +176,7 @@ TEST_F(EditorBridge, SmallMovesOverASteppedControlAddUp)
     for (int move = 0; move < 30; ++move)
         editor.core.setParameterAutomated(kHPFOrder, editor.getParameter(kHPFOrder) + 0.01f);
     EXPECT_NEAR(editor.getParameter(kHPFOrder), start + 0.3, 1e-4);
-    EXPECT_NEAR(instance.getValue(instance.findControl("HPF Order")), (start - 0.2) * 0x1p32, 1e5);
+    EXPECT_EQ(naturalOf(instance, "HPF Order"), editor.core.getParameterNatural(kHPFOrder));
 }
 
 TEST_F(EditorBridge, BypassSwitchedOnInTheEditorEndsInTheHost)

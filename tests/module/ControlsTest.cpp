@@ -4,6 +4,8 @@
 #include "tests/module/support/TypeTest.h"
 #include "tests/support/Environment.h"
 
+#include <cmath>
+
 namespace tonalith::test {
 namespace {
 
@@ -78,6 +80,87 @@ TEST_P(Controls, EveryItemReachesTheCoreAndComesBack)
         instance.setValue(control, info.defaultValue);
     }
     EXPECT_EQ(itemsTried, 76);
+}
+
+/// Evenly across the whole range, meeting every item of 2 to 8 and the middle between any two.
+std::vector<ControlValue> sweepOfValues()
+{
+    constexpr int kPositions = 280;
+    std::vector<ControlValue> values;
+    for (int position = 0; position <= kPositions; ++position)
+        values.push_back(
+            static_cast<ControlValue>(kControlBottom + std::llround(position * kControlSpan / kPositions)));
+    return values;
+}
+
+auto namesItem(double natural)
+{
+    const auto item = static_cast<int>(natural);
+    return testing::AnyOf(item == 0 ? "Off" : "On", testing::StartsWith(std::to_string(item) + " "));
+}
+
+// The host shows a value between two items as the nearer one, and the core must run that one. Leaving the
+// slot and coming back makes the core report the items that it holds, and Mode's latency shows its own.
+TEST_P(Controls, RunTheItemThatTheyShowAtEveryValue)
+{
+    const int mode = instance.findControl("Mode");
+    const int slots = instance.findControl("A/B");
+    std::vector<int> stepped;
+    for (int control = 2; control <= instance.info().controlCount; ++control) {
+        if (instance.describeControl(control).isDiscrete && control != slots)
+            stepped.push_back(control);
+    }
+
+    for (const ControlValue value : sweepOfValues()) {
+        for (const int control : stepped)
+            instance.setValue(control, value);
+        app::assign(instance, "A/B=7");
+        log.lastValues.clear();
+        app::assign(instance, "A/B=0");
+        for (const int control : stepped) {
+            const double item = instance.toNatural(control, value);
+            SCOPED_TRACE(testing::Message() << instance.describeControl(control).name << " at " << value);
+            EXPECT_THAT(instance.textOf(control, value), namesItem(item));
+            EXPECT_EQ(instance.toNatural(control, log.lastValues.at(control)), item);
+        }
+        advanceTime(150);
+        instance.latency(); // A real-time type answers one request late.
+        EXPECT_EQ(instance.latency() != 0, instance.toNatural(mode, value) >= 3) << value;
+        if (HasFailure())
+            break; // The first value at which they disagree says enough.
+    }
+}
+
+// Each slot has a gain of its own number of dB, so the gain tells which slot the core has recalled.
+TEST_P(Controls, RecallTheSlotThatTheyShowAtEveryValue)
+{
+    const int slots = instance.findControl("A/B");
+    for (int slot = 0; slot < instance.describeControl(slots).stepCount; ++slot)
+        set(instance, {"A/B=" + std::to_string(slot), "Gain=" + std::to_string(slot)});
+
+    for (const ControlValue value : sweepOfValues()) {
+        instance.setValue(slots, value);
+        const double slot = instance.toNatural(slots, value);
+        EXPECT_THAT(instance.textOf(slots, value), namesItem(slot)) << value;
+        EXPECT_NEAR(naturalOf(instance, "Gain"), slot, 1e-3) << value;
+        if (HasFailure())
+            break;
+    }
+}
+
+// The editor's knobs and an old session may leave the core between two items. The host shows the core's.
+TEST_P(Controls, ShowTheCoresItemOfAValueBetweenItems)
+{
+    instance.loadState(bankWith(
+        R"("kHPFOrder": 0.1, "kLPFOrder": 0.95, "kMode": 0.75, "kStereoMode": 0.39, "kSolo": 0.99)"));
+    const std::pair<const char*, double> cases[] = {
+        {"HPF Order", 6}, {"LPF Order", 42}, {"Mode", 3}, {"StereoMode", 1}, {"Solo", 0},
+    };
+    for (const auto& [name, natural] : cases) {
+        const int control = instance.findControl(name);
+        EXPECT_EQ(instance.toNatural(control, instance.getValue(control)), natural) << name;
+        EXPECT_THAT(instance.textOf(control, instance.getValue(control)), namesItem(natural)) << name;
+    }
 }
 
 class StereoControls : public testing::Test {

@@ -110,11 +110,18 @@ protected:
         copy.loadState(state);
         settle(copy, type.info.kind);
 
-        // Six decimals, of which the last may be rounded either way to keep a stepped value on its step.
+        // Six decimals, of which the last may be rounded either way to keep a stepped value on its step. A
+        // stepped control that the host left between two items shows the same item as the copy's.
         constexpr double kSixDecimals = 1.3e-6 * kControlSpan;
         for (int control = 1; control <= instance.info().controlCount; ++control) {
-            EXPECT_NEAR(copy.getValue(control), instance.getValue(control), kSixDecimals)
-                << instance.describeControl(control).name;
+            const auto shown = [control](const Instance& of) {
+                return of.toNatural(control, of.getValue(control));
+            };
+            if (instance.describeControl(control).isDiscrete)
+                EXPECT_EQ(shown(copy), shown(instance)) << instance.describeControl(control).name;
+            else
+                EXPECT_NEAR(copy.getValue(control), instance.getValue(control), kSixDecimals)
+                    << instance.describeControl(control).name;
         }
         EXPECT_TRUE(copy.saveState() == state);
 
@@ -234,12 +241,13 @@ TEST(Window, CarriesOnWhileAnotherThreadIsHeldUpInsideThePlugIn)
     advanceTime(100);
     const os::Surface before = window.picture();
 
-    // The first load leaves the window much to catch up with, and the second keeps the core to itself.
+    // The load leaves the window much to catch up with, and the recall, which the host hears of, keeps the
+    // core to itself.
     const std::jthread loader([&] {
         instance.loadState(bankWith(R"("kBand3Gain": 1)"));
         app::assign(instance, "Mode=4");
         holds = true;
-        instance.loadState(bankWith(R"("kBand4Gain": 1)"));
+        app::assign(instance, "A/B=1");
     });
     heldUp.get_future().wait();
     advanceTime(100);

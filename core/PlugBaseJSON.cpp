@@ -31,32 +31,33 @@ std::string PlugBaseJSON::copyChunk(bool isPreset) const
     return packStateChunk(printJSON(buildStateJSON(isPreset), JSONLayout::formatted), compressionLevel_);
 }
 
-bool PlugBaseJSON::loadChunk(std::string_view chunk, bool isPreset)
+bool PlugBaseJSON::loadChunk(std::string_view chunk, bool isPreset, bool tellHost)
 {
     const std::optional<std::string> text = unpackStateChunk(chunk);
     const std::optional<JSONNode> root = text ? parseJSON(*text) : std::nullopt;
-    return root && applyStateJSON(*root, isPreset);
+    return root && applyStateJSON(*root, isPreset, tellHost);
 }
 
 JSONNode PlugBaseJSON::buildStateJSON(bool isPreset) const
 {
     const Lock lock(mutex_);
 
-    // Loading goes by the current slot, so that must hold what is heard. It does anyway, except after a
-    // bank that filled the slots without naming one.
-    Programs records = records_;
-    records.abSlots[getCurrentABSlot()].values = parameters_.values();
-
-    JSONNode root = isPreset ? writeProgram(records.programs[getProgram()]) : writeBank(records);
+    JSONNode root = isPreset ? writeProgram(records_.programs[getProgram()]) : writeBank(records_);
     if (coreEditor_ != nullptr)
         coreEditor_->saveEditorState(root, isPreset);
     else if (!isPreset)
         writeSelection(root, getCurrentABSlot(), getProgram());
+
+    // After a bank that filled the slots without naming one, the program is heard while the current slot
+    // keeps that bank's values, until a recall or a program change. Loading recalls a slot that the state
+    // names, so this state names none: it is then heard as now, and every slot is kept as it was loaded.
+    if (records_.abSlots[getCurrentABSlot()].values != parameters_.values())
+        forgetCurrentSlot(root);
     writeFormatMark(root);
     return root;
 }
 
-bool PlugBaseJSON::applyStateJSON(const JSONNode& root, bool isPreset)
+bool PlugBaseJSON::applyStateJSON(const JSONNode& root, bool isPreset, bool tellHost)
 {
     const StateReader state(root);
     if (isPreset ? !state.isProgram() : !state.hasPrograms() && !state.hasABSlots())
@@ -64,9 +65,9 @@ bool PlugBaseJSON::applyStateJSON(const JSONNode& root, bool isPreset)
 
     const Lock lock(mutex_);
     if (isPreset)
-        applyProgram(state);
+        applyProgram(state, tellHost);
     else
-        applyBank(state);
+        applyBank(state, tellHost);
     if (coreEditor_ != nullptr) {
         coreEditor_->programChanged(getProgram());
         coreEditor_->loadEditorState(root, isPreset);
@@ -74,17 +75,17 @@ bool PlugBaseJSON::applyStateJSON(const JSONNode& root, bool isPreset)
     return true;
 }
 
-void PlugBaseJSON::applyProgram(const StateReader& state)
+void PlugBaseJSON::applyProgram(const StateReader& state, bool tellHost)
 {
     ProgramRecord& program = records_.programs[getProgram()];
     {
         const std::lock_guard namesLock(namesMutex_);
         state.readProgram(program);
     }
-    loadValues(program.values, getCurrentABSlot(), true);
+    loadValues(program.values, getCurrentABSlot(), tellHost);
 }
 
-void PlugBaseJSON::applyBank(const StateReader& state)
+void PlugBaseJSON::applyBank(const StateReader& state, bool tellHost)
 {
     {
         const std::lock_guard namesLock(namesMutex_);
@@ -110,7 +111,7 @@ void PlugBaseJSON::applyBank(const StateReader& state)
     // A slot that the bank names is recalled. Otherwise the program is heard, and the slots are as saved.
     const bool recallsSlot = state.currentABSlot().has_value();
     records_.abSlots = slots;
-    loadValues(recallsSlot ? slots[slot].values : heard, slot, true);
+    loadValues(recallsSlot ? slots[slot].values : heard, slot, tellHost);
     if (!recallsSlot)
         records_.abSlots[slot] = slots[slot];
 }

@@ -56,6 +56,15 @@ void writeSelection(JSONNode& root, int slot, int program)
     addJSONItemToObject(root, "settings", std::move(settings));
 }
 
+void forgetCurrentSlot(JSONNode& root)
+{
+    for (JSONNode& member : root.children) {
+        if (member.type == kJSONObject && compareJSONKeys(member.key, "settings") == 0)
+            std::erase_if(member.children,
+                          [](const JSONNode& item) { return compareJSONKeys(item.key, "currentAB") == 0; });
+    }
+}
+
 void writeFormatMark(JSONNode& root)
 {
     addJSONItemToObject(root, "has48", createJSONString("yes"));

@@ -16,6 +16,8 @@ JSONNode writeProgram(const ProgramRecord& program);
 JSONNode writeBank(const Programs& records);
 /// Appends a "settings" with only the current slot and program, for a bank that no editor adds its own to.
 void writeSelection(JSONNode& root, int slot, int program);
+/// Takes the current slot out of the "settings", whoever wrote them, so that loading recalls no slot.
+void forgetCurrentSlot(JSONNode& root);
 /// Appends the mark of a state whose filter orders reach 48 dB per octave.
 void writeFormatMark(JSONNode& root);
 

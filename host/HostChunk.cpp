@@ -48,7 +48,11 @@ void HostChunk::read(std::span<const char> record)
     std::int32_t size = 0;
     std::memcpy(&size, record.data(), sizeof size);
     require(size >= kHostChunkHeaderSize && size <= std::ssize(record));
-    require(plugIn_.loadChunk({record.data() + kHostChunkHeaderSize, record.data() + size}, false));
+    // The host's controls take the loaded values from the process afterwards. Told of each, a host that
+    // writes automation would record every control whenever a session opens.
+    constexpr bool kTellHost = false;
+    require(
+        plugIn_.loadChunk({record.data() + kHostChunkHeaderSize, record.data() + size}, false, kTellHost));
 }
 
 std::optional<std::string> HostChunk::exchangeMeasured(std::optional<std::string> next)

@@ -21,7 +21,8 @@ public:
 
     void write(std::span<char> record);
 
-    /// A record that is refused changes nothing.
+    /// A record that is refused changes nothing. The host is told nothing of the loaded values, so the
+    /// caller must show them in the host's controls.
     void read(std::span<const char> record);
 
 private:

@@ -210,6 +210,7 @@ TEST(State, ProgramsSlotsAndSelectionCombineWithoutLosingValues)
         Plug next;
         ASSERT_TRUE(next.loadChunk(rig.core.copyChunk(false), false));
         EXPECT_EQ(next.getParameter(kGain), c.heard);
+        EXPECT_EQ(gainsOfSlots(next, 3), c.slots) << "saved again";
         EXPECT_EQ(gainsOfSlots(rig.core, 3), c.slots);
     }
 }

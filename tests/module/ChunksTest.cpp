@@ -37,6 +37,19 @@ TEST_P(Chunks, CarryTheSettingsAndTheSoundToAnotherInstance)
     EXPECT_LT(largestDifference(output, rendered(other, input)), 1e-4);
 }
 
+TEST_P(Chunks, ThatTheHostSetsIsNotRecordedAsAutomation)
+{
+    Instance source(type, kHostRate);
+    set(source, {"A/B=2", "Mode=2", "Band3 Gain=9"});
+
+    instance.loadState(source.saveState());
+    EXPECT_THAT(log.notices, testing::IsEmpty())
+        << "a host that writes automation would record every control";
+    EXPECT_EQ(naturalOf(instance, "A/B"), 2);
+    EXPECT_EQ(naturalOf(instance, "Mode"), 2);
+    EXPECT_EQ(naturalOf(instance, "Band3 Gain"), 9);
+}
+
 class Chunk : public testing::Test {
 protected:
     app::PlugInModule module;
@@ -86,6 +99,21 @@ TEST_F(Chunk, ThatIsRefusedSaysSoAndChangesNothing)
         EXPECT_EQ(instance.call(&PlugInCalls::setChunk, c.id, c.record.data(), length), c.answer) << c.what;
         EXPECT_EQ(instance.saveState() == before, c.answer != kNoError) << c.what;
     }
+}
+
+TEST_F(Chunk, ThatNamesNoSlotKeepsItsSlotsWhenSavedAgain)
+{
+    // The program is heard, and the slots keep their own values until they are recalled.
+    instance.loadState(R"({"presets": [{"parameters": {"kGain": 0.5}}], "has48": "yes",
+                           "ab": [{"parameters": {"kGain": 0.25}}, {"parameters": {"kGain": 0.75}}]})");
+    Instance other(module.type(TypeKind::realTime, 2), kHostRate);
+    other.loadState(instance.saveState());
+    EXPECT_EQ(naturalOf(other, "Gain"), 0);
+
+    set(other, {"A/B=1"});
+    EXPECT_EQ(naturalOf(other, "Gain"), 18);
+    set(other, {"A/B=0"});
+    EXPECT_EQ(naturalOf(other, "Gain"), -18);
 }
 
 TEST(LoadedChunk, ShowsItsSlotInTheControlsThoughRecallsAreNotAutomated)

@@ -40,7 +40,8 @@ double mapToNatural(ValueCurve curve, double x, float min, float max)
     case kCurveCube:
         return min + span * x * x * x;
     case kCurveInteger:
-        return std::floor(min + x * (span + 1) + kItemMargin);
+        // The sum is a float, so a value that lies within a float's rounding of the next item is on it.
+        return std::floor(static_cast<float>(min + x * (span + 1) + kItemMargin));
     case kCurveSixSteps:
         return floorToStep(min + x * (span + 1) + 0.5, curve);
     case kCurveSwitch:

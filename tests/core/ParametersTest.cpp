@@ -53,6 +53,38 @@ TEST(ValueCurves, MapBothWaysAndLimit)
     EXPECT_EQ(curveToNatural(kCurveSixSteps, 0.5f, 6, 48), 24);
 }
 
+// An item of the integer curve begins where its float sum reaches it, and every item's own value, or a
+// float just below it, stays on that item.
+TEST(Parameters, IntegerItemsBeginWhereTheirFloatSumReachesThem)
+{
+    struct Case {
+        int index;
+        float normalised;
+        int item;
+    };
+    std::vector<Case> cases = {
+        {kAutoListenMode, 0.499995f, 1}, {kAutoListenMode, 0.49999f, 0}, {kAutoListenMode, 1, 1},
+        {kBand1Type, 0.5f, 1},           {kBand1Type, 0.49999f, 0},      {kBand3Type, 0.5f, 1},
+        {kMode, 0.2f - 1e-4f, 0},        {kStereoMode, 0.8f - 1e-4f, 3}, {kABBank, 1 / 8.0f - 1e-4f, 0},
+    };
+    for (int item = 0; item < 5; ++item) {
+        for (const float normalised : {item / 5.0f, std::nextafter(item / 5.0f, 0.0f)})
+            cases.push_back({kMode, normalised, item});
+    }
+    for (int slot = 0; slot < kNumABSlots; ++slot) {
+        for (const float normalised : {abSlotValue(slot), std::nextafter(abSlotValue(slot), 0.0f)})
+            cases.push_back({kABBank, normalised, slot});
+    }
+
+    Plug core;
+    for (const auto& [index, normalised, item] : cases) {
+        SCOPED_TRACE(testing::Message() << kParameterDefinitions[index].name << " at " << normalised);
+        core.setParameter(index, normalised);
+        EXPECT_EQ(core.getParameterNatural(index), item);
+        EXPECT_THAT(core.getParameterText(index, false), testing::StartsWith(std::to_string(item) + " "));
+    }
+}
+
 TEST(Parameters, EveryStepSurvivesTheSixDecimalsOfASavedState)
 {
     const Plug core;

@@ -10,7 +10,7 @@ public:
     explicit CTemplateNoUIProcessAS(PlugFactory plugFactory) : CTemplateNoUIProcess(plugFactory) {}
 
     void prepareOfflinePass() override { plugIn().resume(); }
-    int render(std::span<ChannelRecord> inputs, std::span<ChannelRecord> outputs) noexcept override;
+    int render(std::span<ChannelRecord> inputs, std::span<ChannelRecord> outputs) override;
 
     /// The true latency of the settings as they stand, however long: the host takes it out of the file.
     int getLatency() override { return plugIn().settleLatency(); }

@@ -50,8 +50,9 @@ class CEffectProcessAS : public virtual CEffectProcess {
 public:
     virtual void prepareOfflinePass() = 0;
 
-    /// [audio thread] Either set of records may be empty. Answers the number of frames produced.
-    virtual int render(std::span<ChannelRecord> inputs, std::span<ChannelRecord> outputs) noexcept = 0;
+    /// [audio thread] Either set of records may be empty. Answers the number of frames produced, or throws
+    /// `CDAEError` for a request that it refuses, with the records left as they were.
+    virtual int render(std::span<ChannelRecord> inputs, std::span<ChannelRecord> outputs) = 0;
 };
 
 } // namespace tonalith

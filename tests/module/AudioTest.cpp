@@ -155,6 +155,17 @@ TEST_P(Offline, RecordsAreCountedAndMayBeMissing)
     EXPECT_THAT((std::array{frames, inputs[last].count, outputs[last].count}), ElementsAre(10, 0, 10));
 }
 
+TEST_P(Offline, ANegativeFrameCountIsRefusedAndTouchesNoRecord)
+{
+    AudioBuffer audio(2, 10);
+    ChannelRecord inputs[] = {{audio.channel(0), -5}, {audio.channel(1), -5}};
+    ChannelRecord outputs[] = {{audio.channel(0), 3}, {audio.channel(1), 3}};
+    std::int32_t frames = 7;
+    EXPECT_EQ(instance.call(&PlugInCalls::renderOffline, inputs, outputs, &frames), kErrUnexpected);
+    const int last = instance.channels() - 1;
+    EXPECT_THAT((std::array{frames, inputs[last].count, outputs[last].count}), ElementsAre(7, -5, 3));
+}
+
 TEST(Threads, HostAndCoreAgreeAfterChangesFromAllSidesAtOnce)
 {
     const app::PlugInModule module;

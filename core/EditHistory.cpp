@@ -53,8 +53,8 @@ std::optional<EditStep> EditHistory::step(Stack& from, Stack& to)
     if (from.empty())
         return std::nullopt;
 
-    // The newest edit is undone first, so that of two edits of one parameter the older value is the one left.
-    // A step is kept in the order of its edits, and the way back is so in the order in which these are set.
+    // The newest edit goes back first, so that of two edits of one parameter the older value is the one left.
+    // The way back records them in the order in which they are set now, as a gesture records its own.
     EditStep edits(from.back().rbegin(), from.back().rend());
     from.pop_back();
     EditStep& present = to.emplace_back();

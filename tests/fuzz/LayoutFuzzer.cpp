@@ -29,8 +29,9 @@ std::string printXml(const XmlNode& node, int depth)
 {
     require(depth < kMaxXmlDepth, "the depth is bounded");
     std::string text = '<' + node.name;
+    // An attribute without quotes, and so without a value, is written so too.
     for (const XmlAttribute& attribute : node.attributes)
-        text += ' ' + attribute.name + "=\"" + escaped(attribute.value) + '"';
+        text += ' ' + attribute.name + (attribute.quoted ? "=\"" + escaped(attribute.value) + '"' : "=");
     text += '>' + escaped(node.text);
     for (const XmlNode& child : node.children)
         text += printXml(child, depth + 1);

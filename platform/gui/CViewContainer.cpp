@@ -173,8 +173,11 @@ CMouseEventResult CViewContainer::onMouseDown(CPoint where, CButtonState buttons
 {
     const CPoint point = toOwn(where);
     std::vector<CView*> views = viewsUnderMouse(point, buttons);
-    std::stable_partition(views.begin(), views.end(),
-                          [&](const CView* view) { return view->claimsPress(point); });
+    const auto claimers = std::stable_partition(views.begin(), views.end(),
+                                                [&](const CView* view) { return view->claimsPress(point); });
+    // Such a view may not have seen the mouse arrive, since moves go to the view in front.
+    std::for_each(views.begin(), claimers,
+                  [&](CView* view) { view->onMouseMoved(point, buttons & ~kAnyButton); });
     for (CView* child : views) {
         if (const CMouseEventResult result = offerPress(*child, point, buttons);
             result != kMouseEventNotHandled)

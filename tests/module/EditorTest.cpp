@@ -181,6 +181,17 @@ TEST_F(Editor, AHandleTakesThePressWhereTheOutputSliderOverlapsTheGraph)
     EXPECT_EQ(atCdRate.valueOf("LPF Frequency"), 22050);
     EXPECT_EQ(atCdRate.valueOf("Gain"), 0);
 
+    // A modifier click there is about the handle under it, though only the slider saw the mouse arrive. The
+    // low-pass filter has no gain to link, where band 6, hovered last, has.
+    constexpr os::Modifiers kLink{.control = true, .alt = true};
+    atCdRate.click(knob(3, gainRow), kLink);
+    atCdRate.moveTo({542, 164});
+    atCdRate.moveTo({600, 205});
+    atCdRate.click(kLowPassHandle, kLink);
+    atCdRate.turnKnob(knob(3, gainRow), 20);
+    EXPECT_NEAR(atCdRate.valueOf("Band3 Gain"), 3.6, 0.01);
+    EXPECT_EQ(atCdRate.valueOf("Band6 Gain"), 0);
+
     // Beside the graph the slider has the press.
     atCdRate.click({596, 205});
     EXPECT_LT(atCdRate.valueOf("Gain"), -10);

@@ -6,46 +6,58 @@ namespace tonalith {
 
 void EditHistory::beginEdit(int index)
 {
-    if (!isGrouping())
-        undoStack_.emplace_back();
-    undoStack_.back().push_back({index, parameters_.normalised(index)});
+    const EditRecord present{index, parameters_.normalised(index)};
+    if (isGrouping())
+        group_.push_back(present);
+    else
+        undoStack_.push_back({present});
 }
 
 void EditHistory::endEdit(int index)
 {
-    const auto isOfIndex = [index](const EditRecord& edit) { return edit.index == index; };
+    if (isGrouping() && forgetUnchanged(group_, index))
+        return;
     for (auto step = undoStack_.rbegin(); step != undoStack_.rend(); ++step) {
-        const auto newest = std::find_if(step->rbegin(), step->rend(), isOfIndex);
-        if (newest == step->rend())
+        if (!forgetUnchanged(*step, index))
             continue;
-        if (newest->value == parameters_.normalised(index))
-            step->erase(std::next(newest).base());
-        // An open group keeps its step until it closes.
-        if (step->empty() && !(isGrouping() && step == undoStack_.rbegin()))
+        if (step->empty())
             undoStack_.erase(std::next(step).base());
         return;
     }
 }
 
+/// Looks for the newest gesture on the parameter, and forgets it if it changed nothing. False when there
+/// was none.
+bool EditHistory::forgetUnchanged(EditStep& step, int index) const
+{
+    const auto newest = std::find_if(step.rbegin(), step.rend(),
+                                     [index](const EditRecord& edit) { return edit.index == index; });
+    if (newest == step.rend())
+        return false;
+    if (newest->value == parameters_.normalised(index))
+        step.erase(std::next(newest).base());
+    return true;
+}
+
 void EditHistory::beginGroup()
 {
-    if (groupDepth_++ == 0)
-        undoStack_.emplace_back();
+    ++groupDepth_;
 }
 
 void EditHistory::endGroup()
 {
     if (groupDepth_ == 0 || --groupDepth_ > 0)
         return;
-    if (undoStack_.back().empty())
-        undoStack_.pop_back();
+    if (!group_.empty())
+        undoStack_.push_back(std::move(group_));
+    group_.clear();
 }
 
 void EditHistory::clear()
 {
     undoStack_.clear();
     redoStack_.clear();
-    groupDepth_ = 0;
+    group_.clear();
 }
 
 std::optional<EditStep> EditHistory::step(Stack& from, Stack& to)

@@ -141,6 +141,35 @@ TEST(EditHistory, AGroupOfGesturesIsOneStep)
     EXPECT_FALSE(rig.core.canUndo());
 }
 
+TEST(EditHistory, StaysSoundWhateverOrderTheCallsComeIn)
+{
+    CoreRig rig;
+    rig.drag(kBand1Gain, 0.6f);
+    rig.drag(kBand2Gain, 0.7f);
+
+    // Undo and Redo inside a group go back to steps already made, and the group is a step of its own.
+    rig.core.beginEditGroup();
+    rig.core.undo();
+    rig.drag(kBand3Gain, 0.8f);
+    rig.core.redo();
+    rig.core.undo();
+    rig.core.endEditGroup();
+    rig.core.endEditGroup();
+    EXPECT_EQ(rig.core.getParameter(kBand2Gain), 0.5f);
+
+    rig.core.undo();
+    EXPECT_EQ(rig.core.getParameter(kBand3Gain), 0.5f);
+    rig.core.undo();
+    EXPECT_EQ(rig.core.getParameter(kBand1Gain), 0.5f);
+    EXPECT_FALSE(rig.core.canUndo());
+
+    rig.core.endEdit(kGain);
+    rig.core.clearEditHistory();
+    rig.core.endEditGroup();
+    rig.core.redo();
+    EXPECT_FALSE(rig.core.canRedo());
+}
+
 TEST(EditHistory, OfTwoOverlappingGesturesOnlyTheOneThatMovedIsKept)
 {
     CoreRig rig;

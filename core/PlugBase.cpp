@@ -1,5 +1,6 @@
 #include "core/PlugBase.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tonalith {
@@ -98,6 +99,7 @@ void PlugBase::setParameterAutomated(int index, float value)
     }
 
     const Lock lock(mutex_);
+    touchInGroup(index);
     setParameter(index, value);
     automate(index, parameters_.normalised(index));
 }
@@ -209,16 +211,20 @@ void PlugBase::storeABSlot(int slot)
 bool PlugBase::beginEdit(int index)
 {
     const Lock lock(mutex_);
-    if (isParameter(index))
+    if (isParameter(index)) {
         history_.beginEdit(index);
+        ++openGestures_[index];
+    }
     return AudioEffectX::beginEdit(index);
 }
 
 bool PlugBase::endEdit(int index)
 {
     const Lock lock(mutex_);
-    if (isParameter(index))
+    if (isParameter(index)) {
         history_.endEdit(index);
+        openGestures_[index] = std::max(openGestures_[index] - 1, 0);
+    }
     applyParameters(true);
     return AudioEffectX::endEdit(index);
 }
@@ -232,7 +238,34 @@ void PlugBase::beginEditGroup()
 void PlugBase::endEditGroup()
 {
     const Lock lock(mutex_);
+    if (history_.groupDepth() == 1)
+        releaseGroupTouches();
     history_.endGroup();
+}
+
+/// A slot is no edit: it is where the history begins.
+void PlugBase::touchInGroup(int index)
+{
+    if (!history_.isGrouping() || !isParameter(index) || index == kABBank || openGestures_[index] > 0)
+        return;
+    history_.beginEdit(index);
+    ++openGestures_[index];
+    groupTouches_.push_back(index);
+    AudioEffectX::beginEdit(index);
+}
+
+void PlugBase::releaseGroupTouches()
+{
+    const std::vector<int> touched = std::exchange(groupTouches_, {});
+    if (touched.empty())
+        return;
+    for (const int index : touched) {
+        history_.endEdit(index);
+        --openGestures_[index];
+    }
+    applyParameters(true);
+    for (const int index : touched)
+        AudioEffectX::endEdit(index);
 }
 
 void PlugBase::undo()
@@ -274,6 +307,7 @@ void PlugBase::loadValues(ParameterValues values, int slot, bool tellHost)
     records_.programs[getProgram()].values = values;
     records_.abSlots[slot].values = values;
     ++recallCount_;
+    history_.clear();
     applyParameters(true);
 
     for (int index = 0; index < kNumParams; ++index) {

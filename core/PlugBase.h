@@ -6,8 +6,10 @@
 #include "core/Programs.h"
 #include "platform/effect/AudioEffectX.h"
 
+#include <array>
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace tonalith {
 
@@ -63,7 +65,8 @@ public:
     /// [lock-free] `alternate` gives a frequency as a note.
     virtual std::string formatParameterValue(int index, float normalised, bool alternate) const = 0;
 
-    /// Programs and slots that do not exist are ignored.
+    /// Programs and slots that do not exist are ignored. A program, a slot or a loaded state is where the
+    /// edit history begins.
     void setProgram(int program) override;
     /// Makes a program the current one without loading its values.
     void setCurrentProgramIndex(int program);
@@ -83,7 +86,9 @@ public:
     bool beginEdit(int index) override;
     bool endEdit(int index) override;
     /// The gestures between these two are one step to undo, as one click that sets several parameters is.
-    /// The host still hears each of them. Pairs may nest.
+    /// The host still hears each of them. A parameter that is set through setParameterAutomated meanwhile,
+    /// outside a gesture of its own, is in the step too, and the host hears it touched from its first change
+    /// until the group ends. Pairs may nest.
     void beginEditGroup();
     void endEditGroup();
     void undo();
@@ -119,10 +124,14 @@ private:
     void storeValue(int index, float value);
     void automate(int index, float value);
     void restore(const std::optional<EditStep>& step);
+    void touchInGroup(int index);
+    void releaseGroupTouches();
 
     std::atomic<unsigned> recallCount_ = 0;
     EditHistory history_{parameters_};
-    std::optional<int> beingReported_; ///< The parameter that the host is hearing about just now.
+    std::array<int, kNumParams> openGestures_{}; ///< For each parameter, how many gestures are open.
+    std::vector<int> groupTouches_;              ///< The gestures that the open group opened itself.
+    std::optional<int> beingReported_;           ///< The parameter that the host is hearing about just now.
 };
 
 } // namespace tonalith

@@ -84,6 +84,14 @@ void ControlActions::valueChanged(CControl& control)
     (this->*(action != nullptr ? action->run : &ControlActions::setParameter))(report);
 }
 
+void ControlActions::enterValue(int index, std::string_view text, bool noteMode)
+{
+    if (const std::optional<float> value = typedValue(core_, index, text, noteMode)) {
+        groups_.follow(core_, index, *value);
+        core_.setParameterAutomated(index, *value);
+    }
+}
+
 void ControlActions::setParameter(const Report& report)
 {
     core_.setParameterAutomated(report.tag, report.value);

@@ -3,6 +3,8 @@
 #include "editor/equaliser/LinkedGroups.h"
 #include "platform/gui/Mouse.h"
 
+#include <string_view>
+
 namespace tonalith {
 
 class CControl;
@@ -28,6 +30,9 @@ public:
     /// links a parameter or frees it, and with Shift as well links it against the others. False for any
     /// other press, which is then the control's.
     bool modifierClicked(int tag, CButtonState buttons);
+
+    /// Sets a parameter, and those linked to it, to what was typed for it.
+    void enterValue(int index, std::string_view text, bool noteMode);
 
     /// Outlines the controls of the linked parameters.
     void showLinks() const;

@@ -89,18 +89,19 @@ void rebaseShift(Plug& core, float normalised)
     core.setParameterAutomated(kFShift, normalised);
 }
 
-void setTypedValue(Plug& core, int index, std::string_view text, bool noteMode)
+std::optional<float> typedValue(const Plug& core, int index, std::string_view text, bool noteMode)
 {
     // At a Scale of 0 no setting gives a band any gain.
     if (!isParameter(index) || (bandOf(kBandGainParams, index) && core.getParameterNatural(kScale) == 0))
-        return;
+        return std::nullopt;
 
     const bool takesNotes = noteMode && core.getParameterLabel(index) == "Hz";
     const std::optional<float> note = takesNotes ? readTypedNote(text) : std::nullopt;
     if (const std::optional<float> natural = note ? note : readTypedNumber(text))
-        core.setParameterAutomated(index, core.toNormalised(index, *natural));
-    else if (!takesNotes)
-        core.setParameterAutomated(index, core.getParameterDefault(index));
+        return core.toNormalised(index, *natural);
+    if (!takesNotes)
+        return core.getParameterDefault(index);
+    return std::nullopt;
 }
 
 } // namespace tonalith

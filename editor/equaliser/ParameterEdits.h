@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // What the editor's gestures do to the parameters. The host hears every value. [window thread]
@@ -25,8 +26,8 @@ void rebaseScale(Plug& core, float normalised);
 /// Sets kFShift while each band keeps its frequency in hertz, as far as its range allows.
 void rebaseShift(Plug& core, float normalised);
 
-/// Sets a parameter to what was typed for it. With `noteMode` a frequency may be given as a note, and an
-/// unreadable one is ignored. Any other unreadable text gives the default.
-void setTypedValue(Plug& core, int index, std::string_view text, bool noteMode);
+/// The normalised value of what was typed for a parameter. With `noteMode` a frequency may be given as a
+/// note, and an unreadable one is ignored. Any other unreadable text gives the default.
+std::optional<float> typedValue(const Plug& core, int index, std::string_view text, bool noteMode);
 
 } // namespace tonalith

@@ -238,6 +238,22 @@ void PlugEd::loadEditorState(const JSONNode& root, bool isPreset)
     requestUpdate(kSwitches);
 }
 
+// The graph's own tag is no setting: it only holds together the gestures of one action on the graph.
+
+void PlugEd::beginEdit(std::int32_t tag)
+{
+    core_.beginEditGroup();
+    if (tag != kGUIEQGraph)
+        VGEditor::beginEdit(tag);
+}
+
+void PlugEd::endEdit(std::int32_t tag)
+{
+    if (tag != kGUIEQGraph)
+        VGEditor::endEdit(tag);
+    core_.endEditGroup();
+}
+
 bool PlugEd::controlModifierClicked(CControl& control, CButtonState buttons)
 {
     return actions_.modifierClicked(control.getTag(), buttons);
@@ -250,7 +266,7 @@ std::string PlugEd::getDisplayText(int index, bool noteMode) const
 
 void PlugEd::parseValueText(int index, std::string_view text, bool noteMode)
 {
-    setTypedValue(core_, index, text, noteMode);
+    actions_.enterValue(index, text, noteMode);
 }
 
 std::int32_t PlugEd::tagAtPoint(int x, int y)

@@ -38,6 +38,10 @@ public:
     void saveEditorState(JSONNode& root, bool isPreset) override;
     void loadEditorState(const JSONNode& root, bool isPreset) override;
 
+    /// All that a control does in one gesture is one step to undo.
+    void beginEdit(std::int32_t tag) override;
+    void endEdit(std::int32_t tag) override;
+
     void valueChanged(CControl& control) override { actions_.valueChanged(control); }
     bool controlModifierClicked(CControl& control, CButtonState buttons) override;
 

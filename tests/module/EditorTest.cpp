@@ -8,14 +8,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 #include <optional>
+#include <set>
 
 namespace tonalith::test {
 namespace {
 
 using os::Point;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pointwise;
+
+/// The host's controls are coarser than the core's values.
+MATCHER(SameSetting, "")
+{
+    const auto [shown, expected] = arg;
+    return std::abs(shown - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
+}
 
 constexpr int kDisplayFrameMilliseconds = 50;
 
@@ -61,6 +72,15 @@ struct Session : TestWindow {
     }
 
     double valueOf(std::string_view control) const { return naturalOf(instance, control); }
+
+    /// Every control's natural value.
+    std::vector<double> settings() const
+    {
+        std::vector<double> values;
+        for (int control = 1; control <= instance.info().controlCount; ++control)
+            values.push_back(instance.toNatural(control, instance.getValue(control)));
+        return values;
+    }
 
     std::vector<ControlValue> controlValues() const
     {
@@ -163,7 +183,9 @@ TEST_F(Editor, AClickOnAHandleSelectsItAndChangesNothing)
     EXPECT_EQ(user.valueOf("Band4 Bypass"), 1);
     EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1234, 0.01);
 
-    // The switch is no edit, and the clicks left none.
+    // The switch is one step, and the clicks left none.
+    user.click(kUndoButton);
+    EXPECT_EQ(user.valueOf("Band4 Bypass"), 0);
     user.click(kUndoButton);
     EXPECT_NEAR(user.valueOf("Band2 Gain"), 0, 0.001);
 }
@@ -273,6 +295,150 @@ TEST_F(Editor, AKnobIsOneGestureForTheHostAndCanBeUndoneAndRedone)
     }
 }
 
+/// What the host heard changed outside a touch, or still touched at the end.
+std::vector<std::string> untouchedNotices(const std::vector<std::string>& notices)
+{
+    std::multiset<std::string> touched;
+    std::vector<std::string> untouched;
+    for (const std::string& notice : notices) {
+        const std::string control = notice.substr(notice.find(' ') + 1);
+        if (notice.starts_with("touch "))
+            touched.insert(control);
+        else if (notice.starts_with("release ") && touched.contains(control))
+            touched.erase(touched.find(control));
+        else if (!touched.contains(control))
+            untouched.push_back(notice);
+    }
+    for (const std::string& control : touched)
+        untouched.push_back("unreleased " + control);
+    return untouched;
+}
+
+TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
+{
+    static constexpr Point kHighPassHandle{114, 205}; // At 40 Hz.
+    static constexpr Point kLowPassHandle{580, 205};
+    static constexpr Point kScaleHandle{52, 104};
+    static constexpr Point kShiftHandle{324, 303};
+    static constexpr Point kModeMenu{534, 12};
+    static constexpr Point kStereoMenu{470, 12};
+    static constexpr os::Modifiers kLink{.control = true, .alt = true};
+    static constexpr os::Modifiers kLinkAgainst{.shift = true, .control = true, .alt = true};
+    const std::pair<std::string_view, std::function<void(Session&)>> actions[] = {
+        {"a drag of a handle",
+         [](Session& user) {
+             user.drag(kBand3Handle, {353, 102});
+         }},
+        {"a drag that takes Shift midway",
+         [](Session& user) {
+             user.press(kBand3Handle);
+             user.moveTo({313, 140});
+             user.moveTo({323, 130}, kWithShift);
+             user.moveTo({333, 100});
+             user.release({333, 100});
+         }},
+        {"the wheel over the HPF", [](Session& user) { user.turnWheel(kHighPassHandle, 3); }},
+        {"the wheel over the LPF", [](Session& user) { user.turnWheel(kLowPassHandle, -3); }},
+        {"the wheel over a band", [](Session& user) { user.turnWheel(kBand3Handle, 2); }},
+        {"a Control-click on a handle", [](Session& user) { user.click(kBand3Handle, kWithControl); }},
+        {"a double click on a handle", [](Session& user) { user.doubleClick(kBand3Handle); }},
+        {"an Alt double click on a handle", [](Session& user) { user.doubleClick(kBand3Handle, kWithAlt); }},
+        {"a drag of linked knobs",
+         [](Session& user) {
+             user.click(knob(1, gainRow), kLink);
+             user.click(knob(3, gainRow), kLink);
+             user.click(knob(4, gainRow), kLinkAgainst);
+             user.log.notices.clear();
+             user.turnKnob(knob(1, gainRow), 20);
+         }},
+        {"a value typed into a linked control",
+         [](Session& user) {
+             user.click(knob(1, gainRow), kLink);
+             user.click(knob(3, gainRow), kLink);
+             user.log.notices.clear();
+             user.enter(valueText(3, gainRow), "4");
+         }},
+        {"an Alt drag of Scale",
+         [](Session& user) {
+             user.drag(kScaleHandle, kScaleHandle - Point{0, 60}, kWithAlt);
+         }},
+        {"the Alt wheel on Scale", [](Session& user) { user.turnWheel(kScaleHandle, -1, kWithAlt); }},
+        {"an Alt drag of Shift",
+         [](Session& user) {
+             user.drag(kShiftHandle, kShiftHandle + Point{40, 0}, kWithAlt);
+         }},
+        {"a process mode", [](Session& user) { user.choose(kModeMenu, 4); }},
+        {"a stereo mode", [](Session& user) { user.choose(kStereoMenu, 2); }},
+    };
+
+    const app::PlugInModule module;
+    for (const auto& [name, act] : actions) {
+        Session user(module);
+        set(user.instance, {"HPF Frequency=40", "Band3 Q=2", "Band1 Gain=-3"});
+        user.enter(valueText(2, gainRow), "5");
+        const std::vector<double> before = user.settings();
+        user.log.notices.clear();
+        act(user);
+        const std::vector<double> after = user.settings();
+        EXPECT_NE(after, before) << name << " changed nothing";
+        EXPECT_THAT(untouchedNotices(user.log.notices), IsEmpty()) << name;
+
+        user.click(kUndoButton);
+        EXPECT_THAT(user.settings(), Pointwise(SameSetting(), before)) << "Undo after " << name;
+        user.click(kRedoButton);
+        EXPECT_THAT(user.settings(), Pointwise(SameSetting(), after)) << "Redo after " << name;
+        user.click(kUndoButton);
+        user.click(kUndoButton);
+        EXPECT_NEAR(user.valueOf("Band2 Gain"), 0, 0.001) << "a second Undo after " << name;
+    }
+}
+
+TEST(EditorHistory, BeginsAgainWithEachProgramSlotAndLoadedState)
+{
+    constexpr Point kProgramMenu{679, 381};
+    const app::PlugInModule module;
+    const std::string bank = [&] {
+        Session other(module);
+        other.enter(valueText(4, gainRow), "-2");
+        return other.instance.saveState();
+    }();
+    const std::pair<std::string_view, std::function<void(Session&)>> changes[] = {
+        {"another program", [](Session& user) { user.choose(kProgramMenu, 1); }},
+        {"another slot", [](Session& user) { user.choose(kABMenu, 1); }},
+        {"a chunk from the host", [&](Session& user) { user.instance.loadState(bank); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Session user(module);
+        user.enter(valueText(2, gainRow), "5");
+        user.enter(valueText(2, gainRow), "-4");
+        change(user);
+        const std::vector<double> changed = user.settings();
+        user.click(kUndoButton);
+        EXPECT_THAT(user.settings(), Pointwise(SameSetting(), changed)) << "Undo after " << name;
+        user.click(kRedoButton);
+        EXPECT_THAT(user.settings(), Pointwise(SameSetting(), changed)) << "Redo after " << name;
+
+        // What is done there is undone there.
+        user.enter(valueText(3, gainRow), "7");
+        user.click(kUndoButton);
+        EXPECT_THAT(user.settings(), Pointwise(SameSetting(), changed)) << name;
+    }
+}
+
+TEST_F(Editor, AClickWithinTheHandsJitterMovesNoBand)
+{
+    const std::vector<double> settings = user.settings();
+    user.drag(kBand3Handle, kBand3Handle + Point{2, -1});
+    EXPECT_EQ(user.settings(), settings);
+    user.doubleClick(kBand3Handle, {}, {1, 1});
+    EXPECT_EQ(user.valueOf("Band3 Bypass"), 1);
+    EXPECT_NEAR(user.valueOf("Band3 Frequency"), 450, 0.01);
+    EXPECT_EQ(user.valueOf("Band3 Gain"), 0);
+
+    user.drag(kBand3Handle, kBand3Handle + Point{6, 0});
+    EXPECT_GT(user.valueOf("Band3 Frequency"), 460);
+}
+
 TEST_F(Editor, TakesTypedNumbersAndNotes)
 {
     const Point frequency = valueText(4, frequencyRow);
@@ -339,6 +505,10 @@ TEST_F(Editor, LinkedControlsMoveTogetherOrAgainstEachOther)
     user.click(knob(3, gainRow), kLink);
     user.turnKnob(knob(1, gainRow), 20);
     expectGains(0, 10.8, 7.2);
+
+    // A typed value moves them as far.
+    user.enter(valueText(3, gainRow), "3.2");
+    expectGains(-4, 10.8, 3.2);
 }
 
 TEST_F(Editor, ASavedBankBringsTheSoundAndTheLookToAnotherInstance)

@@ -68,9 +68,11 @@ void TestWindow::click(os::Point where, os::Modifiers modifiers, os::MouseButton
     release(where, modifiers, button);
 }
 
-void TestWindow::doubleClick(os::Point where, os::Modifiers modifiers)
+void TestWindow::doubleClick(os::Point where, os::Modifiers modifiers, os::Point jitter)
 {
-    click(where, modifiers);
+    press(where, modifiers);
+    where = where + jitter;
+    release(where, modifiers);
     perform({.type = MessageType::mouseDown,
              .position = where,
              .button = os::MouseButton::left,

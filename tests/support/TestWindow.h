@@ -31,7 +31,8 @@ public:
     void release(os::Point where, os::Modifiers modifiers = {},
                  os::MouseButton button = os::MouseButton::left);
     void click(os::Point where, os::Modifiers modifiers = {}, os::MouseButton button = os::MouseButton::left);
-    void doubleClick(os::Point where, os::Modifiers modifiers = {});
+    /// The hand moves by `jitter` during the first click.
+    void doubleClick(os::Point where, os::Modifiers modifiers = {}, os::Point jitter = {});
     void turnWheel(os::Point where, int notches, os::Modifiers modifiers = {});
 
     /// Presses, moves in four steps, and releases.

@@ -74,6 +74,8 @@ private:
     void toggleHandle(int row, CButtonState buttons);
     void beginHandleDrag(CPoint where, CButtonState buttons);
     void dragHandle(CPoint where, CButtonState buttons);
+    void beginAction();
+    void endAction();
     void openGestures(ParameterPair parameters);
     void closeGestures();
     void report(const ParameterMove& move);

@@ -29,15 +29,18 @@ CMouseEventResult EQGraph::onMouseDown(CPoint where, CButtonState buttons)
         return pressZoomBar(mouse_);
 
     if ((buttons & (kControl | kDoubleClick)) != 0) {
+        beginAction();
         if ((buttons & kAlt) != 0)
             resetHandle(row);
         else
             toggleHandle(row, buttons);
+        endAction();
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
 
     drag_.emplace(plug_, row, static_cast<int>(placeHandles()[row].x - mouse_.x), mouse_);
     setCursorVisible(false, false);
+    beginAction();
     beginHandleDrag(mouse_, buttons);
     return onMouseMoved(where, buttons);
 }
@@ -61,6 +64,7 @@ CMouseEventResult EQGraph::onMouseUp(CPoint /*where*/, CButtonState /*buttons*/)
         drag_.reset();
         scrollMode_.reset();
         closeGestures();
+        endAction();
         setCursorVisible(true, false);
         setSelectedHandle(kNoHandle);
     }
@@ -73,10 +77,14 @@ bool EQGraph::onWheel(CPoint where, float distance, CButtonState buttons)
     if (row == kNoHandle || kHandleGestures[row].wheel == kNoParameter)
         return true;
 
-    openGestures(kHandleGestures[row].alternativeDrag);
-    report(wheelMove(row, double{distance} * getWheelInc(), buttons, levels_, graphFlags_));
+    const ParameterMove move =
+        wheelMove(row, double{distance} * getWheelInc(), buttons, levels_, graphFlags_);
+    beginAction();
+    openGestures({move.parameter, kNoParameter});
+    report(move);
     reportValue();
     closeGestures();
+    endAction();
     return true;
 }
 
@@ -164,6 +172,19 @@ void EQGraph::openGestures(ParameterPair parameters)
         if (parameter != kNoParameter)
             frame->beginEdit(parameter);
     }
+}
+
+/// Everything from here to endAction() is one step to undo, however many gestures it takes.
+void EQGraph::beginAction()
+{
+    if (CFrame* frame = getFrame())
+        frame->beginEdit(getTag());
+}
+
+void EQGraph::endAction()
+{
+    if (isAttached())
+        getFrame()->endEdit(getTag());
 }
 
 void EQGraph::closeGestures()

@@ -3,6 +3,7 @@
 #include "core/Plug.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tonalith {
 namespace {
@@ -10,6 +11,9 @@ namespace {
 /// How much of its range a parameter travels in an alternative drag across the whole graph.
 constexpr double kAlternativeTravel = 1.5;
 constexpr double kFineWheelShare = 0.1;
+/// How far from the press the mouse may stray in a click, in pixels. The window systems allow a double
+/// click about as far.
+constexpr int kClickJitter = 3;
 
 bool isParametricBand(int row)
 {
@@ -54,9 +58,10 @@ ParameterPair HandleDrag::parameters() const
 std::array<ParameterMove, 2> HandleDrag::moveTo(CPoint where, const FrequencyAxis& axis,
                                                 const LevelAxis& levels, GraphFlags flags)
 {
-    // A handle's centre lies between pixels, and `grabDx_` is whole: a step from the press would move the
-    // band.
-    hasMoved_ = hasMoved_ || where != pressedAt_;
+    // A hand that clicks moves a little. And a handle's centre lies between pixels, while `grabDx_` is whole:
+    // any step from the press would move the band.
+    const CPoint way = where - pressedAt_;
+    hasMoved_ = hasMoved_ || std::max(std::abs(way.x), std::abs(way.y)) > kClickJitter;
     if (!hasMoved_)
         return {};
 

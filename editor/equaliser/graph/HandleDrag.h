@@ -19,8 +19,8 @@ struct ParameterMove {
 /// One handle's drag, from the press to the release. It turns positions, in the graph's own coordinates, into
 /// moves of parameters, and changes nothing itself. The core is borrowed.
 ///
-/// Until the mouse leaves the point of the press it asks for no move, so that a click only selects the
-/// handle.
+/// Until the mouse strays from the point of the press by more than a hand's jitter, it asks for no move, so
+/// that a click only selects the handle.
 class HandleDrag {
 public:
     /// `grabDx` is how far to the right of the mouse the handle is, and stays.

@@ -171,7 +171,7 @@ TEST_F(Graph, AChangeOfQIsOneGesture)
     }
 }
 
-TEST_F(Graph, ClicksSwitchOrResetABandWithoutAGesture)
+TEST_F(Graph, ClicksSwitchOrResetABandInOneTouchAndOneStep)
 {
     const os::Modifiers controlShift{.shift = true, .control = true};
     EXPECT_THAT(changesBy([&] { click(handleOf(2), kWithControl); }), ElementsAre(moved(kBand2Bypass, 1)));
@@ -181,10 +181,19 @@ TEST_F(Graph, ClicksSwitchOrResetABandWithoutAGesture)
     set(kHPFResonance, 2);
     set(kHPFOrder, 12);
     idle();
+    hostGestures.clear();
     click(handleOf(kRowHPF), {.control = true, .alt = true});
     for (const int parameter : {kHPFFrequency, kHPFResonance, kHPFOrder})
         EXPECT_EQ(core.getParameter(parameter), core.getParameterDefault(parameter));
-    EXPECT_THAT(hostGestures, IsEmpty());
+    EXPECT_THAT(hostGestures, ElementsAre(Gesture{audioMasterBeginEdit, kHPFFrequency},
+                                          Gesture{audioMasterBeginEdit, kHPFResonance},
+                                          Gesture{audioMasterBeginEdit, kHPFOrder},
+                                          Gesture{audioMasterEndEdit, kHPFFrequency},
+                                          Gesture{audioMasterEndEdit, kHPFResonance},
+                                          Gesture{audioMasterEndEdit, kHPFOrder}));
+    core.undo();
+    EXPECT_NEAR(shown(kHPFResonance), 2, 1e-4);
+    EXPECT_EQ(shown(kHPFOrder), 12);
 
     doubleClick(handleOf(2));
     EXPECT_EQ(shown(kBand2Bypass), 0);

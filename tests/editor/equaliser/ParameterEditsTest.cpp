@@ -13,6 +13,11 @@ class ParameterEdits : public testing::Test {
 protected:
     void set(int index, float natural) { core.setParameter(index, core.toNormalised(index, natural)); }
     float shown(int index) const { return core.toNatural(index, core.getParameter(index)); }
+    void type(int index, std::string_view text, bool noteMode)
+    {
+        if (const std::optional<float> value = typedValue(core, index, text, noteMode))
+            core.setParameterAutomated(index, *value);
+    }
 
     Plug core;
 };
@@ -57,7 +62,7 @@ TEST_F(ParameterEdits, ATypedTextGivesTheValueThatWasMeant)
     };
     for (const auto& typed : cases) {
         set(typed.index, kBefore);
-        setTypedValue(core, typed.index, typed.text, typed.noteMode);
+        type(typed.index, typed.text, typed.noteMode);
         EXPECT_NEAR(shown(typed.index), typed.expected, 0.02) << typed.text;
     }
 }
@@ -78,7 +83,7 @@ TEST_F(ParameterEdits, AScaleOfZeroLosesNoGain)
 {
     set(kBand2Gain, 9);
     set(kScale, 0);
-    setTypedValue(core, kBand2Gain, "3", false);
+    type(kBand2Gain, "3", false);
     rebaseScale(core, core.toNormalised(kScale, 12));
     EXPECT_NEAR(shown(kBand2Gain), 6, 1e-4);
 }

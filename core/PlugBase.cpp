@@ -310,8 +310,12 @@ void PlugBase::loadValues(ParameterValues values, int slot, bool tellHost)
     history_.clear();
     applyParameters(true);
 
+    // The slot goes first: a host that plays the values back in this order recalls it before they arrive,
+    // and they land in it, not in the slot that was current before.
+    if (tellHost)
+        reportEdit(kABBank);
     for (int index = 0; index < kNumParams; ++index) {
-        if (tellHost)
+        if (tellHost && index != kABBank)
             reportEdit(index);
         echo(index);
     }

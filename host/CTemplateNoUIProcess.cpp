@@ -91,16 +91,21 @@ void CTemplateNoUIProcess::refreshControl(int index)
     } while (plugIn_->getParameter(parameter) != shown);
 }
 
-/// The user may keep a recalled slot's values out of the automation. The controls must still show them.
-void CTemplateNoUIProcess::followRecall()
+/// The same but for the host's bypass, which is the host's own: a loaded state or slot leaves it as it was.
+void CTemplateNoUIProcess::refreshParameterControls()
 {
-    const unsigned recalls = plugIn_->getRecallCount();
-    if (recallsFollowed_.exchange(recalls) == recalls)
-        return;
     for (int index = 1; index <= getControlCount(); ++index) {
         if (index != getMasterBypassControl())
             refreshControl(index);
     }
+}
+
+/// The user may keep a recalled slot's values out of the automation. The controls must still show them.
+void CTemplateNoUIProcess::followRecall()
+{
+    const unsigned recalls = plugIn_->getRecallCount();
+    if (recallsFollowed_.exchange(recalls) != recalls)
+        refreshParameterControls();
 }
 
 void CTemplateNoUIProcess::applyControlValue(int index)
@@ -170,7 +175,7 @@ void CTemplateNoUIProcess::setHostChunk(std::int32_t chunkId, std::span<const ch
 {
     if (isCoreChunk(chunkId)) {
         chunk_.read(record);
-        refreshControls();
+        refreshParameterControls();
     } else {
         CEffectProcess::setHostChunk(chunkId, record);
     }

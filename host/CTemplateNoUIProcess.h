@@ -57,6 +57,7 @@ private:
     const ParameterControl& parameterControl(int index) const;
     void addMeters();
     void refreshControls();
+    void refreshParameterControls();
     void refreshControl(int index);
     void followRecall();
     void applyControlValue(int index) override;

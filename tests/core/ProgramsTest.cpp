@@ -13,13 +13,16 @@ std::vector<HostCall> gesture(int index, float value)
     return {{audioMasterBeginEdit, index}, {audioMasterAutomate, index, value}, {audioMasterEndEdit, index}};
 }
 
+/// The host hears the slot first, so that played back the values land in it; then the rest in index order.
 void expectEverythingReported(const CoreRig& rig)
 {
-    std::vector<HostCall> calls;
+    std::vector<HostCall> calls = gesture(kABBank, rig.core.getParameter(kABBank));
     Echoes echoes;
     for (int index = 0; index < kNumParams; ++index) {
-        for (const HostCall& call : gesture(index, rig.core.getParameter(index)))
-            calls.push_back(call);
+        if (index != kABBank) {
+            for (const HostCall& call : gesture(index, rig.core.getParameter(index)))
+                calls.push_back(call);
+        }
         echoes.emplace_back(index, rig.core.getParameter(index));
     }
     EXPECT_EQ(rig.hostCalls, calls);

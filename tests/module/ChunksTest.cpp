@@ -53,7 +53,8 @@ TEST_P(Chunks, ThatTheHostSetsIsNotRecordedAsAutomation)
 class Chunk : public testing::Test {
 protected:
     app::PlugInModule module;
-    Instance instance{module.type(TypeKind::realTime, 2), kHostRate};
+    AutomationLog log;
+    Instance instance{module.type(TypeKind::realTime, 2), kHostRate, log.listener()};
 };
 
 TEST_F(Chunk, IsWrittenAsItWasMeasured)
@@ -114,6 +115,22 @@ TEST_F(Chunk, ThatNamesNoSlotKeepsItsSlotsWhenSavedAgain)
     EXPECT_EQ(naturalOf(other, "Gain"), 18);
     set(other, {"A/B=0"});
     EXPECT_EQ(naturalOf(other, "Gain"), -18);
+}
+
+// A preset from the host's librarian must not switch the host's bypass, which the host would not even hear
+// of.
+TEST_F(Chunk, LeavesTheHostsBypassAsTheHostSetIt)
+{
+    const app::AudioBuffer input = noise(instance.channels(), 1024);
+    for (const auto& [hostBypass, bankBypass] : {std::pair{1, 0}, {0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "the host's bypass at " << hostBypass);
+        set(instance, {"Bypass=" + std::to_string(hostBypass)});
+        log.notices.clear();
+        instance.loadState(bankWith(R"("kGain": 1, "kBypass": )" + std::to_string(bankBypass)));
+        EXPECT_EQ(naturalOf(instance, "Bypass"), hostBypass);
+        EXPECT_THAT(log.notices, testing::IsEmpty());
+        EXPECT_EQ(rendered(instance, input), input) << "the one bypass or the other is heard";
+    }
 }
 
 TEST(LoadedChunk, ShowsItsSlotInTheControlsThoughRecallsAreNotAutomated)

@@ -42,6 +42,8 @@ constexpr Point kLoadButton{657, 408};
 constexpr Point kUndoButton{697, 408};
 constexpr Point kRedoButton{738, 408};
 constexpr Point kFlatButton{433, 12};
+constexpr Point kModeMenu{534, 12};
+constexpr Point kNextProgramButton{742, 381};
 constexpr Point kBand3Handle{293, 164};
 constexpr Point kSettingsPanel{79, 188};
 
@@ -55,6 +57,16 @@ constexpr Point knob(int band, Row row)
 constexpr Point valueText(int band, Row row)
 {
     return knob(band, row) + Point{0, 27};
+}
+
+/// Each control's name and the natural value that the host sees in it.
+std::vector<std::pair<std::string, double>> settingsOf(const app::Instance& instance)
+{
+    std::vector<std::pair<std::string, double>> settings;
+    for (int control = 1; control <= instance.info().controlCount; ++control)
+        settings.emplace_back(instance.describeControl(control).name,
+                              instance.toNatural(control, instance.getValue(control)));
+    return settings;
 }
 
 /// An instance whose editor is open, and a user at it.
@@ -476,6 +488,35 @@ TEST_F(Editor, ComparesSlotsAndCopiesBetweenThem)
         user.click(kABMenu, {}, os::MouseButton::right);
         EXPECT_EQ(user.valueOf("A/B"), slot);
         EXPECT_NEAR(user.valueOf("Band1 Gain"), decibels, 0.001);
+    }
+}
+
+// A host that writes automation records what the instance reports, and plays it back in that order into a
+// new instance. Every recall and program change reports every value. The host knows nothing of programs,
+// so the sound and the slots are what it can bring back.
+TEST_F(Editor, AutomationAcrossSlotsAndProgramsPlaysBackToTheSameSoundAndSlots)
+{
+    user.enter(valueText(1, gainRow), "5");
+    user.choose(kModeMenu, 2);
+    user.choose(kABMenu, 1);
+    user.enter(valueText(1, gainRow), "7");
+    user.click(kNextProgramButton);
+    user.enter(valueText(2, gainRow), "-4");
+    user.choose(kABMenu, 0);
+    ASSERT_NEAR(user.valueOf("Band1 Gain"), 5, 0.001);
+    ASSERT_EQ(user.valueOf("Mode"), 2);
+
+    app::Instance playback(module.type(TypeKind::realTime, 2), kHostRate);
+    for (const auto& [control, value] : user.log.changes)
+        playback.setValue(control, value);
+    EXPECT_EQ(settingsOf(playback), settingsOf(user.instance));
+
+    const int slots = user.instance.findControl("A/B");
+    for (int slot = 0; slot < user.instance.describeControl(slots).stepCount; ++slot) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot);
+        for (app::Instance* instance : {&user.instance, &playback})
+            set(*instance, {"A/B=" + std::to_string(slot)});
+        EXPECT_EQ(settingsOf(playback), settingsOf(user.instance));
     }
 }
 

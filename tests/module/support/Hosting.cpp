@@ -75,6 +75,7 @@ app::AutomationListener AutomationLog::listener()
         .changed =
             [this, note](int control, ControlValue value) {
                 note("change ", control);
+                changes.emplace_back(control, value);
                 lastValues[control] = value;
             },
         .touched = [note](int control) { note("touch ", control); },

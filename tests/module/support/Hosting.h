@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // For tests that reach the plug-in as a host does.
 
@@ -42,6 +44,8 @@ struct AutomationLog {
 
     /// Each notice in turn: "touch 3", "change 3", "release 3".
     std::vector<std::string> notices;
+    /// Each change in turn, as a host that writes automation records it.
+    std::vector<std::pair<int, ControlValue>> changes;
     std::map<int, ControlValue> lastValues;
 };
 

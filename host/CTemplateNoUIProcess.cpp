@@ -91,7 +91,8 @@ void CTemplateNoUIProcess::refreshControl(int index)
     } while (plugIn_->getParameter(parameter) != shown);
 }
 
-/// The same but for the host's bypass, which is the host's own: a loaded state or slot leaves it as it was.
+/// As refreshControls(), but for the host's bypass, which is the host's own: a loaded state or slot leaves
+/// it as it was.
 void CTemplateNoUIProcess::refreshParameterControls()
 {
     for (int index = 1; index <= getControlCount(); ++index) {

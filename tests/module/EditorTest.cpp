@@ -43,6 +43,7 @@ constexpr Point kUndoButton{697, 408};
 constexpr Point kRedoButton{738, 408};
 constexpr Point kFlatButton{433, 12};
 constexpr Point kModeMenu{534, 12};
+constexpr Point kStereoMenu{470, 12};
 constexpr Point kNextProgramButton{742, 381};
 constexpr Point kBand3Handle{293, 164};
 constexpr Point kSettingsPanel{79, 188};
@@ -332,8 +333,6 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
     static constexpr Point kLowPassHandle{580, 205};
     static constexpr Point kScaleHandle{52, 104};
     static constexpr Point kShiftHandle{324, 303};
-    static constexpr Point kModeMenu{534, 12};
-    static constexpr Point kStereoMenu{470, 12};
     static constexpr os::Modifiers kLink{.control = true, .alt = true};
     static constexpr os::Modifiers kLinkAgainst{.shift = true, .control = true, .alt = true};
     const std::pair<std::string_view, std::function<void(Session&)>> actions[] = {

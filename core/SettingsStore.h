@@ -21,7 +21,8 @@ public:
     /// Starts with the stored values, if there are any.
     SettingsStore() { loadSettingsValues(); }
 
-    /// Replaces the values by the stored ones. Anything but a JSON object counts as nothing stored.
+    /// Replaces the values by the stored ones. Anything but a JSON object counts as nothing stored, and is
+    /// kept under another name when the values are next saved.
     void loadSettingsValues();
 
     /// Takes the definitions, unless it has them already. Without values, it stores their defaults.
@@ -40,12 +41,13 @@ public:
     std::string preferenceOptionText(int position, int option) const;
 
 private:
-    void saveSettingsValues() const;
+    void saveSettingsValues();
     const JSONNode* definition(int position) const;
     const JSONNode* definitionMember(int position, std::string_view key) const;
 
     mutable std::mutex mutex_;
     std::optional<JSONNode> values_;
+    std::optional<std::string> unreadable_; ///< Stored values that could not be read, until they are kept.
     std::optional<JSONNode> defaults_;
 };
 

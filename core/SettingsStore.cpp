@@ -26,6 +26,16 @@ int intOr(const JSONNode* node, int fallback)
     return node != nullptr ? node->valueInt : fallback;
 }
 
+/// Whether `stored` names one of the options that `entry` defines. Every reader then sees the same option,
+/// and the settings panel shows it. Without a definition any index passes.
+bool isOption(const JSONNode* entry, const JSONNode& stored)
+{
+    const JSONNode* options = entry != nullptr ? getJSONObjectItem(*entry, "values", kJSONArray) : nullptr;
+    if (options == nullptr)
+        return true;
+    return stored.type == kJSONNumber && stored.valueInt >= 0 && stored.valueInt < getJSONArraySize(*options);
+}
+
 } // namespace
 
 void SettingsStore::loadSettingsValues()
@@ -58,11 +68,11 @@ int SettingsStore::getPreference(std::string_view name) const
     const std::lock_guard lock(mutex_);
     if (!values_)
         return kNotSeeded;
-    if (const JSONNode* stored = getJSONObjectItem(*values_, name))
+    const JSONNode* entry = defaults_ ? getJSONObjectItem(*defaults_, name) : nullptr;
+    if (const JSONNode* stored = getJSONObjectItem(*values_, name); stored && isOption(entry, *stored))
         return stored->valueInt;
     if (!defaults_)
         return 0;
-    const JSONNode* entry = getJSONObjectItem(*defaults_, name);
     return entry != nullptr ? intOr(getJSONObjectItem(*entry, "value"), kNoDefault) : kUnknownPreference;
 }
 

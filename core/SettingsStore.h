@@ -28,7 +28,8 @@ public:
     /// Takes the definitions, unless it has them already. Without values, it stores their defaults.
     void seedSettingsValues(std::string_view defaultsText);
 
-    /// The stored index, else the default. It may lie outside the options.
+    /// The stored index, else the default, which also stands in for a stored index that is not one of the
+    /// options. Without definitions the stored index may be any.
     int getPreference(std::string_view name) const;
     /// Stores the index at once. Each instance follows when it next applies its preferences.
     void setPreference(std::string_view name, int index);

@@ -60,7 +60,7 @@ JSONNode PlugBaseJSON::buildStateJSON(bool isPreset) const
 bool PlugBaseJSON::applyStateJSON(const JSONNode& root, bool isPreset, bool tellHost)
 {
     const StateReader state(root);
-    if (isPreset ? !state.isProgram() : !state.hasPrograms() && !state.hasABSlots())
+    if (isPreset ? !state.isProgram() : !state.isBank())
         return false;
 
     const Lock lock(mutex_);

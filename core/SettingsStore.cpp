@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::string_view kGlobalsName = "globals";
 constexpr std::size_t kGlobalsCapacity = 8192;
+/// Where values that could not be read are kept for the user, since the defaults take their place.
+constexpr std::string_view kUnreadableName = "globals.unreadable";
+/// Values longer than the store reads are still kept, up to this size.
+constexpr std::size_t kUnreadableCapacity = 1 << 20;
 
 std::optional<JSONNode> parseObject(std::string_view text)
 {
@@ -22,12 +26,24 @@ int intOr(const JSONNode* node, int fallback)
     return node != nullptr ? node->valueInt : fallback;
 }
 
+/// Whether `stored` names one of the options that `entry` defines. Every reader then sees the same option,
+/// and the settings panel shows it. Without a definition any index passes.
+bool isOption(const JSONNode* entry, const JSONNode& stored)
+{
+    const JSONNode* options = entry != nullptr ? getJSONObjectItem(*entry, "values", kJSONArray) : nullptr;
+    if (options == nullptr)
+        return true;
+    return stored.type == kJSONNumber && stored.valueInt >= 0 && stored.valueInt < getJSONArraySize(*options);
+}
+
 } // namespace
 
 void SettingsStore::loadSettingsValues()
 {
     const std::lock_guard lock(mutex_);
-    values_ = parseObject(os::readSetting(kGlobalsName, kGlobalsCapacity).value_or(""));
+    std::optional<std::string> text = os::readSetting(kGlobalsName, kUnreadableCapacity);
+    values_ = text && text->size() < kGlobalsCapacity ? parseObject(*text) : std::nullopt;
+    unreadable_ = values_ ? std::nullopt : std::move(text);
 }
 
 void SettingsStore::seedSettingsValues(std::string_view defaultsText)
@@ -52,11 +68,11 @@ int SettingsStore::getPreference(std::string_view name) const
     const std::lock_guard lock(mutex_);
     if (!values_)
         return kNotSeeded;
-    if (const JSONNode* stored = getJSONObjectItem(*values_, name))
+    const JSONNode* entry = defaults_ ? getJSONObjectItem(*defaults_, name) : nullptr;
+    if (const JSONNode* stored = getJSONObjectItem(*values_, name); stored && isOption(entry, *stored))
         return stored->valueInt;
     if (!defaults_)
         return 0;
-    const JSONNode* entry = getJSONObjectItem(*defaults_, name);
     return entry != nullptr ? intOr(getJSONObjectItem(*entry, "value"), kNoDefault) : kUnknownPreference;
 }
 
@@ -114,8 +130,15 @@ std::string SettingsStore::preferenceOptionText(int position, int option) const
     return text != nullptr ? text->valueString : std::string();
 }
 
-void SettingsStore::saveSettingsValues() const
+void SettingsStore::saveSettingsValues()
 {
+    // Values that could not be read are replaced only once they are kept. One copy is enough: the latest
+    // holds the settings that the user had last.
+    if (unreadable_) {
+        if (!os::writeSetting(kUnreadableName, *unreadable_))
+            return;
+        unreadable_.reset();
+    }
     // If this fails the values still hold until the process ends.
     os::writeSetting(kGlobalsName, printJSON(*values_, JSONLayout::compact));
 }

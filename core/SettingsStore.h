@@ -21,13 +21,15 @@ public:
     /// Starts with the stored values, if there are any.
     SettingsStore() { loadSettingsValues(); }
 
-    /// Replaces the values by the stored ones. Anything but a JSON object counts as nothing stored.
+    /// Replaces the values by the stored ones. Anything but a JSON object counts as nothing stored, and is
+    /// kept under another name when the values are next saved.
     void loadSettingsValues();
 
     /// Takes the definitions, unless it has them already. Without values, it stores their defaults.
     void seedSettingsValues(std::string_view defaultsText);
 
-    /// The stored index, else the default. It may lie outside the options.
+    /// The stored index, else the default, which also stands in for a stored index that is not one of the
+    /// options. Without definitions the stored index may be any.
     int getPreference(std::string_view name) const;
     /// Stores the index at once. Each instance follows when it next applies its preferences.
     void setPreference(std::string_view name, int index);
@@ -40,12 +42,13 @@ public:
     std::string preferenceOptionText(int position, int option) const;
 
 private:
-    void saveSettingsValues() const;
+    void saveSettingsValues();
     const JSONNode* definition(int position) const;
     const JSONNode* definitionMember(int position, std::string_view key) const;
 
     mutable std::mutex mutex_;
     std::optional<JSONNode> values_;
+    std::optional<std::string> unreadable_; ///< Stored values that could not be read, until they are kept.
     std::optional<JSONNode> defaults_;
 };
 

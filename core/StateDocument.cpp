@@ -24,6 +24,13 @@ JSONNode writeParameters(const ParameterValues& values)
     return object;
 }
 
+bool holdsObject(const JSONNode* array)
+{
+    return array != nullptr && std::ranges::any_of(array->children, [](const JSONNode& element) {
+               return element.type == kJSONObject;
+           });
+}
+
 } // namespace
 
 JSONNode writeProgram(const ProgramRecord& program)
@@ -82,6 +89,11 @@ bool StateReader::isProgram() const
 {
     return getJSONObjectItem(root_, "parameters", kJSONObject) != nullptr ||
            getJSONObjectItem(root_, "name", kJSONString) != nullptr;
+}
+
+bool StateReader::isBank() const
+{
+    return holdsObject(programs_) || holdsObject(abSlots_);
 }
 
 void StateReader::readPrograms(std::span<ProgramRecord> programs) const

@@ -30,6 +30,9 @@ public:
     bool isProgram() const;
     void readProgram(ProgramRecord& program) const { readNamed(root_, program); }
 
+    /// Whether "presets" or "ab" holds an object. A state with neither has nothing to load, even where it
+    /// has the arrays.
+    bool isBank() const;
     bool hasPrograms() const { return programs_ != nullptr; }
     bool hasABSlots() const { return abSlots_ != nullptr; }
     void readPrograms(std::span<ProgramRecord> programs) const;

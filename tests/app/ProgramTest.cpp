@@ -288,6 +288,7 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
         {{in, out, "--save-bank", file("no folder/bank.tlx")}, "cannot write"},
         {{in, out, "--bank", file("missing.tlx")}, "missing.tlx: "},
         {{in, out, "--bank", text}, "no bank"},
+        {{in, out, "--bank", writeBytes("empty.tlx", R"({"presets": [], "ab": []})")}, "no bank"},
         {{in, out, "--block", "0"}, "--block"},
         {{in}, "OUT"},
         {setting({"Gain"}, {in, out}), "NAME=VALUE"},

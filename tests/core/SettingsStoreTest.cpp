@@ -63,11 +63,35 @@ TEST(SettingsStore, StoredValuesComeBeforeDefaultsAndKeepTheirPlace)
     EXPECT_EQ(globals(), R"({"Meter Type":2,"Hide Mouse":1,"Solo Mode":1})");
 }
 
+TEST(SettingsStore, AnIndexOutsideTheOptionsGivesTheDefault)
+{
+    const SeededStore defaults;
+    for (const bool below : {true, false}) {
+        SeededStore store;
+        for (int i = 0; i < store.preferenceCount(); ++i)
+            store.setPreference(store.preferenceName(i), below ? -1 : store.preferenceOptionCount(i));
+        for (int i = 0; i < store.preferenceCount(); ++i) {
+            const std::string name = store.preferenceName(i);
+            EXPECT_EQ(store.getPreference(name), defaults.getPreference(name))
+                << name << (below ? " below" : "");
+        }
+    }
+
+    os::writeSetting("globals", R"({"Slider Labels":"On","Meter Scale":2.5})");
+    const SeededStore store;
+    EXPECT_EQ(store.getPreference("Slider Labels"), 1) << "a text is no index";
+    EXPECT_EQ(store.getPreference("Meter Scale"), 2);
+}
+
 TEST(SettingsStore, AnIndexOutsideTheOptionsStillGivesAUsableSetting)
 {
-    SeededStore store;
-    for (int i = 0; i < store.preferenceCount(); ++i)
-        store.setPreference(store.preferenceName(i), -2);
+    {
+        SeededStore seeded;
+        for (int i = 0; i < seeded.preferenceCount(); ++i)
+            seeded.setPreference(seeded.preferenceName(i), -2);
+    }
+    // Without the definitions, the readers take the stored indexes as they are.
+    const SettingsStore store;
     const Preferences preferences = readPreferences(store);
     EXPECT_EQ(preferences.firLength, 32768);
     EXPECT_EQ(preferences.rebuildRate, 40);

@@ -77,6 +77,9 @@ TEST_F(Chunk, ThatIsRefusedSaysSoAndChangesNothing)
 {
     const std::string bank = bankWith(R"("kGain": 1)");
     const auto size = static_cast<std::int32_t>(56 + bank.size());
+    const auto whole = [](std::string_view state) {
+        return recordOf(state, static_cast<std::int32_t>(56 + state.size()));
+    };
     struct Case {
         const char* what;
         std::int32_t id;
@@ -91,9 +94,14 @@ TEST_F(Chunk, ThatIsRefusedSaysSoAndChangesNothing)
         {"a size that cuts the state short", kChunk, recordOf(bank, size - 1), -7401},
         {"no state", kChunk, recordOf("", 56), -7401},
         {"no bank", kChunk, recordOf("{}", 58), -7401},
+        {"no program", kChunk, whole(R"({"presets":[]})"), -7401},
+        {"no slot", kChunk, whole(R"({"ab":[]})"), -7401},
+        {"programs that are no objects", kChunk, whole(R"({"presets":[1,2,3]})"), -7401},
         {"another chunk", hostCode("TNLH"), recordOf(bank, size), -7304},
         {"nothing wrong", kChunk, recordOf(bank + "ignored", size), kNoError},
     };
+    // Slots that differ from the program show a bank that fills them with it.
+    set(instance, {"A/B=1", "Gain=3", "A/B=0"});
     const std::string before = instance.saveState();
     for (const Case& c : cases) {
         const auto length = static_cast<std::int32_t>(c.record.size());

@@ -132,14 +132,19 @@ struct Session : TestWindow {
         click(kSetupButton);
     }
 
-    std::vector<os::Pixel> pixelsAround(Point centre)
+    std::vector<os::Pixel> pixelsIn(os::Rect area)
     {
         advanceTime(kDisplayFrameMilliseconds);
         const os::Surface shown = picture();
         std::vector<os::Pixel> pixels;
-        for (int y = centre.y - 6; y <= centre.y + 6; ++y)
-            std::copy_n(&shown.row(y)[centre.x - 22], 44, std::back_inserter(pixels));
+        for (int y = area.top; y < area.bottom; ++y)
+            std::copy_n(&shown.row(y)[area.left], area.width(), std::back_inserter(pixels));
         return pixels;
+    }
+
+    std::vector<os::Pixel> pixelsAround(Point centre)
+    {
+        return pixelsIn({centre.x - 22, centre.y - 6, centre.x + 22, centre.y + 7});
     }
 
     /// What the instance adds to a tone, once its filters have settled.
@@ -582,6 +587,33 @@ TEST_F(Editor, APreferenceTakesEffectAtOnceAndIsKept)
     advanceTime(200);
     user.instance.latency(); // A real-time type answers one request late.
     EXPECT_EQ(user.instance.latency(), 1024);
+}
+
+TEST(EditorPreferences, AnIndexOutsideTheOptionsIsShownAndUsedAsTheDefault)
+{
+    constexpr os::Rect kMeter = os::Rect::at({644, 40}, {95, 245});
+    constexpr os::Rect kMeterScaleRow =
+        os::Rect::at(kSettingsPanel + Point{150, 33 + 10 + 24 * 2}, {280, 20});
+    struct Look {
+        std::vector<os::Pixel> meter;
+        std::vector<os::Pixel> panelRow;
+    };
+    const auto look = [&](std::string_view stored) {
+        prefer(stored);
+        const app::PlugInModule module;
+        Session user(module);
+        std::vector<os::Pixel> meter = user.pixelsIn(kMeter);
+        user.click(kSetupButton);
+        return Look{std::move(meter), user.pixelsIn(kMeterScaleRow)};
+    };
+    const Look fullScale = look(R"("Meter Scale": 0)");
+    const Look k20 = look(R"("Meter Scale": 3)");
+    EXPECT_TRUE(k20.meter != fullScale.meter && k20.panelRow != fullScale.panelRow);
+    for (const char* stored : {R"("Meter Scale": 7)", R"("Meter Scale": -1)"}) {
+        const Look shown = look(stored);
+        EXPECT_TRUE(shown.meter == fullScale.meter) << stored << ": the meter's scale";
+        EXPECT_TRUE(shown.panelRow == fullScale.panelRow) << stored << ": the panel's choice";
+    }
 }
 
 TEST_F(Editor, TheHostsWindowFollowsTheLayout)

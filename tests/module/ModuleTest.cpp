@@ -1,4 +1,5 @@
 #include "app/Failure.h"
+#include "platform/os/Settings.h"
 #include "tests/module/support/Hosting.h"
 #include "tests/support/Environment.h"
 
@@ -91,6 +92,44 @@ TEST(Module, LeavesMemoryWhenUnloaded)
         set(instance, {"Mode=2", "Band1 Gain=3"});
         rendered(instance, noise(1, 64));
         instance.loadState(instance.saveState());
+    }
+}
+
+TEST(Module, KeepsPreferencesThatItCannotReadBesideTheDefaults)
+{
+    const std::string cutShort = R"({"Meter Type":2,"Solo Mode":1,"FFT IR)";
+    const std::string tooLong = R"({"Meter Type":2)" + std::string(9000, ' ') + "}";
+    const std::string readable = R"({"Meter Type":2})";
+    using Text = std::optional<std::string>;
+    struct Case {
+        const char* what;
+        Text stored;
+        Text keptBefore;
+        Text keptAfter;
+    };
+    const Case cases[] = {
+        {"cut short", cutShort, {}, cutShort},
+        {"too long", tooLong, {}, tooLong},
+        {"no object", "[2]", {}, "[2]"},
+        {"unreadable again", cutShort, "{broken", cutShort},
+        {"readable", readable, "{broken", "{broken"},
+        {"missing", {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // An empty value counts as none.
+        os::writeSetting("globals", c.stored.value_or(""));
+        os::writeSetting("globals.unreadable", c.keptBefore.value_or(""));
+        {
+            const PlugInModule module;
+            const Instance instance(module.type(TypeKind::realTime, 2), kHostRate);
+        }
+        EXPECT_EQ(os::readSetting("globals.unreadable", 1 << 16), c.keptAfter);
+        const std::string globals = os::readSetting("globals", 1 << 16).value_or("");
+        if (c.stored == readable)
+            EXPECT_EQ(globals, readable);
+        else
+            EXPECT_THAT(globals, testing::StartsWith(R"({"MouseWheel Sensitivity":0,)"));
     }
 }
 

@@ -304,6 +304,8 @@ TEST_F(Graph, EveryDisplayOptionGivesAPictureOfItsOwn)
         std::vector<std::vector<os::Pixel>> seen;
         for (int index = option.mask(); index >= 0; --index) {
             prefer(option.preference, index);
+            if (settingsStore().getPreference(option.preference) != index)
+                continue; // No option of this preference: the default stands for it.
             std::vector<os::Pixel> pixels = look();
             EXPECT_EQ(std::count(seen.begin(), seen.end(), pixels), 0) << option.preference << ' ' << index;
             seen.push_back(std::move(pixels));

@@ -298,6 +298,7 @@ TEST_F(PlugEdTest, ABankThatCannotBeSavedOrLoadedSaysSoAndChangesNothing)
 {
     const std::filesystem::path folder = scratchFolder();
     std::ofstream(folder / "text.tlx") << "{}";
+    std::ofstream(folder / "empty.tlx") << R"({"presets": [], "ab": [7]})";
     std::ofstream(folder / "huge.tlx") << Plug().copyChunk(false);
     std::filesystem::resize_file(folder / "huge.tlx", kMaxStateBytes + 1);
     set(kGain, 5);
@@ -312,6 +313,7 @@ TEST_F(PlugEdTest, ABankThatCannotBeSavedOrLoadedSaysSoAndChangesNothing)
         {kGUISave, "missing/bank.tlx", "Could not save \"bank.tlx\": "},
         {kGUILoad, "missing.tlx", "Could not load \"missing.tlx\": "},
         {kGUILoad, "text.tlx", "Could not load \"text.tlx\": Not a Tonalith bank"},
+        {kGUILoad, "empty.tlx", "Could not load \"empty.tlx\": Not a Tonalith bank"},
         {kGUILoad, "huge.tlx", "Could not load \"huge.tlx\": " + tooLarge},
     };
     for (const Case& c : cases) {

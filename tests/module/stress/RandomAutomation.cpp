@@ -40,11 +40,11 @@ ControlValue RandomAutomation::anyValue()
     return dice_.between(kControlBottom, kControlTop);
 }
 
-/// The host has no control for the programs, but a bank may name one.
+/// The host has no control for the programs, but a bank may name one. Its one program changes nothing.
 void RandomAutomation::recallProgram()
 {
     const std::string program = std::to_string(dice_.between(0, 19));
-    instance_.loadState(R"({"presets": [], "settings": {"currentPreset": )" + program + "}}");
+    instance_.loadState(R"({"presets": [{}], "settings": {"currentPreset": )" + program + "}}");
 }
 
 void RandomAutomation::saveOrLoad()

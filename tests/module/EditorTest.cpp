@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tonalith::test {
 namespace {
@@ -287,11 +290,32 @@ TEST_F(Editor, TakesTypedNumbersAndNotes)
     EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1500, 0.1);
 
     user.click(frequency, {.shift = true, .control = true});
+    user.enter(frequency, "a#3-50");
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 226.45, 0.01);
     user.enter(frequency, "a3");
     EXPECT_NEAR(user.valueOf("Band4 Frequency"), 220, 0.01);
 
     user.click(kUndoButton);
-    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1500, 0.1);
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 226.45, 0.01);
+}
+
+TEST_F(Editor, TakesACapitalKAndADecimalComma)
+{
+    struct Entry {
+        Row row;
+        std::string_view text;
+        double shown;
+    };
+    for (const auto& [row, text, shown] : {Entry{frequencyRow, "1K", 1000},
+                                           {frequencyRow, "1K5", 1500},
+                                           {frequencyRow, "2,5k", 2500},
+                                           {frequencyRow, "2,5 kHz", 2500},
+                                           {gainRow, "1,5", 1.5},
+                                           {gainRow, "-4,25 dB", -4.25},
+                                           {gainRow, ",5", 0.5}}) {
+        user.enter(valueText(4, row), text);
+        EXPECT_NEAR(user.valueOf(row == gainRow ? "Band4 Gain" : "Band4 Frequency"), shown, 0.001) << text;
+    }
 }
 
 TEST_F(Editor, ComparesSlotsAndCopiesBetweenThem)

@@ -70,6 +70,7 @@ void fuzz(FuzzedDataProvider input)
 
     static Rig rig;
     settingsStore().setPreference("Number format", input.ConsumeIntegralInRange(0, 1));
+    settingsStore().setPreference("Show True Q", input.ConsumeIntegralInRange(0, 1));
     rig.core().applyPreferences();
     rig.core().setParameter(index, rig.core().getParameterDefault(index));
     for (const int setting : {kScale, kFShift})

@@ -37,7 +37,7 @@ constexpr Point kFlatButton{433, 12};
 constexpr Point kBand3Handle{293, 164};
 constexpr Point kSettingsPanel{79, 188};
 
-enum Row { gainRow, frequencyRow };
+enum Row { gainRow, frequencyRow, qRow };
 
 constexpr Point knob(int band, Row row)
 {
@@ -315,6 +315,38 @@ TEST_F(Editor, TakesACapitalKAndADecimalComma)
                                            {gainRow, ",5", 0.5}}) {
         user.enter(valueText(4, row), text);
         EXPECT_NEAR(user.valueOf(row == gainRow ? "Band4 Gain" : "Band4 Frequency"), shown, 0.001) << text;
+    }
+}
+
+TEST_F(Editor, WithTrueQShownATypedQIsTheQThatIsThenShown)
+{
+    user.prefer(3, 7, 1); // "Show True Q": "Yes"
+    const int q = user.instance.findControl("Band3 Q");
+    const auto shownQ = [&] { return user.instance.textOf(q, user.instance.getValue(q)); };
+
+    // The ends of each range are those of the plain Q, times the factor that the gain and the interaction
+    // give.
+    struct Case {
+        std::string_view gain;
+        std::string_view interaction;
+        std::vector<std::string_view> typed;
+    };
+    const Case cases[] = {
+        {"0", "12", {"0.10", "2.00", "50.00"}},     {"9", "0", {"0.10", "2.00", "50.00"}},
+        {"9", "6", {"0.20", "2.00", "97.43"}},      {"-12", "12", {"0.91", "2.00", "452.08"}},
+        {"0.01", "0.5", {"0.11", "2.00", "51.46"}}, {"18", "12", {"2.35", "30.00", "1174"}}};
+    for (const Case& settings : cases) {
+        set(user.instance, {"Band3 Gain=" + std::string(settings.gain),
+                            "Gain/Q Interaction=" + std::string(settings.interaction)});
+        for (const std::string_view typed : settings.typed) {
+            user.enter(valueText(3, qRow), typed);
+            EXPECT_EQ(shownQ(), std::string(typed) + " Q")
+                << settings.gain << " dB, interaction " << settings.interaction;
+        }
+    }
+    for (const auto& [typed, shown] : {std::pair{"2", "2.35 Q"}, {"5000", "1174 Q"}}) {
+        user.enter(valueText(3, qRow), typed);
+        EXPECT_EQ(shownQ(), shown);
     }
 }
 

@@ -350,6 +350,45 @@ TEST_F(Editor, WithTrueQShownATypedQIsTheQThatIsThenShown)
     }
 }
 
+TEST_F(Editor, ADoubleClickOnASlidersLabelOpensItsEntryAndLeavesTheSliderAlone)
+{
+    // Each label shows while the mouse is over it, beside its handle at the default value.
+    struct Label {
+        Point where;
+        std::string_view control;
+        std::string_view typed;
+        double shown;
+    };
+    struct Layout {
+        std::vector<Point> spots;
+        std::vector<Label> labels;
+    };
+    const Layout layouts[] = {
+        {{},
+         {{{345, 299}, "Shift", "150", 150},
+          {{632, 442}, "Gain/Q Interaction", "3", 3},
+          {{27, 104}, "Scale", "24", 24},
+          {{622, 164}, "Gain", "-6", -6}}},
+        {{kLowerLayoutSpot}, {{{632, 437}, "Gain/Q Interaction", "3", 3}}},
+        {{kUpperLayoutSpot},
+         {{{632, 142}, "Gain/Q Interaction", "3", 3},
+          {{699, 188}, "Gain", "-6", -6},
+          {{692, 234}, "Scale", "24", 24},
+          {{699, 280}, "Shift", "150", 150}}},
+    };
+    for (const Layout& layout : layouts) {
+        Session session(module);
+        for (const Point spot : layout.spots)
+            session.click(spot);
+        advanceTime(kDisplayFrameMilliseconds);
+        for (const auto& [where, control, typed, shown] : layout.labels) {
+            session.enter(where, typed);
+            EXPECT_NEAR(session.valueOf(control), shown, 0.01)
+                << control << " in a window " << session.height();
+        }
+    }
+}
+
 TEST_F(Editor, ComparesSlotsAndCopiesBetweenThem)
 {
     user.enter(valueText(1, gainRow), "3");

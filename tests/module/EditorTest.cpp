@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -386,6 +387,30 @@ TEST_F(Editor, ADoubleClickOnASlidersLabelOpensItsEntryAndLeavesTheSliderAlone)
             EXPECT_NEAR(session.valueOf(control), shown, 0.01)
                 << control << " in a window " << session.height();
         }
+    }
+}
+
+TEST_F(Editor, TheTicksUnderTheInteractionSliderStandWhereItReachesTheirValues)
+{
+    // They mark every 3 dB from 0 to 12, and the handle at 0 covers the first one.
+    constexpr int kTickRow = 448;
+    constexpr int kSliderLeft = 604;
+    constexpr int kSliderRight = kSliderLeft + 150;
+    constexpr int kHandleWidth = 15;
+    constexpr int kBelowTheLabel = 455;
+    advanceTime(kDisplayFrameMilliseconds);
+    const os::Surface shown = user.picture();
+    const std::span<const os::Pixel> row = shown.row(kTickRow);
+    std::vector<int> ticks;
+    for (int x = kSliderLeft + kHandleWidth; x < kSliderRight; ++x) {
+        if (row[x] != row[kSliderLeft - 1])
+            ticks.push_back(x);
+    }
+    ASSERT_EQ(ticks.size(), 4U);
+    for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
+        user.click({ticks[tick], kBelowTheLabel});
+        EXPECT_NEAR(user.valueOf("Gain/Q Interaction"), 3.0 * static_cast<double>(tick + 1), 0.2)
+            << "the tick at x " << ticks[tick];
     }
 }
 

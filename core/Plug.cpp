@@ -148,6 +148,9 @@ float Plug::toNormalised(int index, float natural) const
         plain = scale != 0 ? natural / scale : 0;
     } else if (bandOf(kBandFrequencyParams, index)) {
         plain = static_cast<float>(natural / shiftFactor(parameters_.natural(kFShift)));
+    } else if (const std::optional<int> band = bandOf(kBandQParams, index); band && showTrueQ_) {
+        // The true Q is the plain one times a factor that only the band's gain and interaction decide.
+        plain = static_cast<float>(natural / eqBank_->trueQ(1, *band));
     }
     return kParameterDefinitions[index].toNormalised(plain);
 }

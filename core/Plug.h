@@ -51,7 +51,7 @@ public:
     void onTimer() override;
 
     /// A band's gain is shown times kScale, its frequency times kFShift, and its Q as the true Q if the
-    /// user prefers. There is no way back from the true Q.
+    /// user prefers. Each way back divides by the same factor, so a typed value is the one then shown.
     float toNatural(int index, float normalised) const override;
     float toNormalised(int index, float natural) const override;
     std::string formatParameterValue(int index, float normalised, bool alternate) const override;

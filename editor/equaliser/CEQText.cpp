@@ -214,9 +214,10 @@ CMouseEventResult CEQText::onMouseMoved(CPoint where, CButtonState buttons)
     return kMouseEventHandled;
 }
 
-CMouseEventResult CEQText::onMouseUp(CPoint where, CButtonState buttons)
+CMouseEventResult CEQText::onMouseUp(CPoint where, CButtonState /*buttons*/)
 {
-    onMouseExited(where, buttons);
+    // Released over the text, the mouse has not left it, and a label shown on hover stays for a double click.
+    leave(!getViewSize().contains(where));
     endEdit();
     setCursorVisible(true, true);
     return kMouseEventHandled;
@@ -233,11 +234,16 @@ CMouseEventResult CEQText::onMouseEntered(CPoint /*where*/, CButtonState /*butto
 
 CMouseEventResult CEQText::onMouseExited(CPoint /*where*/, CButtonState buttons)
 {
-    if ((hideFlags_ & kShownOnHover) != 0 && (buttons & kAnyButton) == 0)
+    leave((buttons & kAnyButton) == 0);
+    return kMouseEventHandled;
+}
+
+void CEQText::leave(bool mayHide)
+{
+    if ((hideFlags_ & kShownOnHover) != 0 && mayHide)
         setHideFlags(hideFlags_ | kHidden);
     if (band_)
         reportHoveredBand(*this, kNoBand);
-    return kMouseEventHandled;
 }
 
 bool CEQText::onWheel(CPoint where, float distance, CButtonState buttons)

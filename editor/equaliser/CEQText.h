@@ -60,6 +60,8 @@ private:
     bool isFrequency() const;
     void showValueText(bool asNote);
     void beginDrag(CPoint where, CButtonState buttons);
+    /// Ends the hover. A text that shows on hover hides too, if `mayHide`.
+    void leave(bool mayHide);
     void applyEntry();
 
     void drawPlainText();

@@ -60,13 +60,27 @@ int takeCents(std::string_view& text)
     return sign * takeDigits(text);
 }
 
+/// Where the number that the text starts with would have its decimal point: after any blanks, a sign and
+/// the whole part.
+std::size_t decimalPlace(std::string_view text)
+{
+    std::size_t place = std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size());
+    if (place < text.size() && (text[place] == '+' || text[place] == '-'))
+        ++place;
+    return std::min(text.find_first_not_of("0123456789", place), text.size());
+}
+
 } // namespace
 
 std::optional<float> readTypedNumber(std::string_view text)
 {
     std::string digits(text.substr(0, kMaxNumberLength));
+    // A comma is a decimal point only where a point could stand. Anywhere else it still ends the number.
+    if (const std::size_t point = decimalPlace(digits); point < digits.size() && digits[point] == ',')
+        digits[point] = '.';
+
     double factor = 1;
-    if (const std::size_t thousands = digits.find('k'); thousands != std::string::npos) {
+    if (const std::size_t thousands = digits.find_first_of("kK"); thousands != std::string::npos) {
         digits[thousands] = '.';
         factor = 1000;
     }

@@ -7,8 +7,9 @@
 
 namespace tonalith {
 
-/// The number that the text starts with. A 'k' stands for the decimal point of thousands: "2k" is 2000, and
-/// both "1k5" and "1.5 kHz" are 1500.
+/// The number that the text starts with. A 'k' or 'K' stands for the decimal point of thousands: "2k" is
+/// 2000, and "1k5", "1K5" and "1.5 kHz" are all 1500. The decimal point may be a comma: "1,5" is 1.5, and
+/// "2,5k" 2500.
 std::optional<float> readTypedNumber(std::string_view text);
 
 /// The frequency in hertz of the first note in the text: a letter, a '#' perhaps, an octave and perhaps

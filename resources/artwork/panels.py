@@ -16,7 +16,13 @@ MARGIN = 54  # Where the captions left of the graph and the columns end.
 
 class Scale(NamedTuple):
     caption: str
-    marks: tuple  # The values at even steps along the travel, from its low end.
+    marks: tuple  # The values marked, from the low end of the travel.
+    shares: tuple = ()  # How far along the travel each mark stands, 0 to 1; even steps if empty.
+
+
+def _cubed(values):
+    """The shares of the travel where a control whose value grows as the cube of it reaches each of the values."""
+    return tuple((value / values[-1]) ** (1 / 3) for value in values)
 
 
 DECIBELS = ("−36", "−18", "0", "+18", "+36")
@@ -24,7 +30,7 @@ SCALES = {
     "kScale": Scale("SCALE", DECIBELS),
     "kGain": Scale("OUTPUT", DECIBELS),
     "kFShift": Scale("SHIFT", ("50%", "71%", "100%", "141%", "200%")),
-    "kMusicality": Scale("GAIN/Q INTERACTION", ("0", "0.2", "1.5", "5", "12")),
+    "kMusicality": Scale("GAIN/Q INTERACTION", ("0", "3", "6", "9", "12"), _cubed((0, 3, 6, 9, 12))),
 }
 SWITCHES = {"kGUIMeterPrePost": "Meter pre-EQ", "kAutoListenMode": "AutoListen"}
 TOOLS = {"kGUISave": "Save", "kGUILoad": "Load", "kGUIUndo": "Undo", "kGUIRedo": "Redo"}
@@ -53,7 +59,8 @@ def _header(canvas):
 
 
 def _stops(scale, start, travel):
-    return [(mark, start + travel * i / (len(scale.marks) - 1)) for i, mark in enumerate(scale.marks)]
+    shares = scale.shares or [i / (len(scale.marks) - 1) for i in range(len(scale.marks))]
+    return [(mark, start + travel * share) for mark, share in zip(scale.marks, shares)]
 
 
 def _vertical_slider(canvas, slider):

@@ -148,7 +148,7 @@ TEST(Parameters, ScaleShiftAndTrueQChangeWhatIsShown)
 
     rig.set(kMusicality, 12);
     rig.set(kBand4Gain, 18);
-    rig.set(kBand4Q, 50);
+    rig.core.setParameter(kBand4Q, 1);
     EXPECT_EQ(rig.core.getParameterDisplay(kBand4Q), "1174 Q");
 
     rig.set(kFShift, 200);

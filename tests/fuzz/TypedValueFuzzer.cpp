@@ -8,6 +8,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tonalith::test {
@@ -26,6 +27,15 @@ void checkReaders(const std::string& text)
     if (isPlain)
         require(number.value_or(0) == static_cast<float>(std::strtod(text.c_str(), nullptr)),
                 "a plain number reads as the C library reads it");
+    if (const std::size_t point = text.find('.'); isPlain && point != std::string::npos) {
+        std::string withComma = text;
+        withComma[point] = ',';
+        require(readTypedNumber(withComma) == number, "a decimal comma reads as a point");
+    }
+
+    std::string small = text;
+    std::replace(small.begin(), small.end(), 'K', 'k');
+    require(readTypedNumber(small) == number, "a capital K reads as a small one");
 }
 
 /// The switches and menus show words and are never typed into.
@@ -60,6 +70,7 @@ void fuzz(FuzzedDataProvider input)
 
     static Rig rig;
     settingsStore().setPreference("Number format", input.ConsumeIntegralInRange(0, 1));
+    settingsStore().setPreference("Show True Q", input.ConsumeIntegralInRange(0, 1));
     rig.core().applyPreferences();
     rig.core().setParameter(index, rig.core().getParameterDefault(index));
     for (const int setting : {kScale, kFShift})

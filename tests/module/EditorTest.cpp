@@ -12,6 +12,10 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tonalith::test {
 namespace {
@@ -48,7 +52,7 @@ constexpr Point kNextProgramButton{742, 381};
 constexpr Point kBand3Handle{293, 164};
 constexpr Point kSettingsPanel{79, 188};
 
-enum Row { gainRow, frequencyRow };
+enum Row { gainRow, frequencyRow, qRow };
 
 constexpr Point knob(int band, Row row)
 {
@@ -469,11 +473,127 @@ TEST_F(Editor, TakesTypedNumbersAndNotes)
     EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1500, 0.1);
 
     user.click(frequency, {.shift = true, .control = true});
+    user.enter(frequency, "a#3-50");
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 226.45, 0.01);
     user.enter(frequency, "a3");
     EXPECT_NEAR(user.valueOf("Band4 Frequency"), 220, 0.01);
 
     user.click(kUndoButton);
-    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 1500, 0.1);
+    EXPECT_NEAR(user.valueOf("Band4 Frequency"), 226.45, 0.01);
+}
+
+TEST_F(Editor, TakesACapitalKAndADecimalComma)
+{
+    struct Entry {
+        Row row;
+        std::string_view text;
+        double shown;
+    };
+    for (const auto& [row, text, shown] : {Entry{frequencyRow, "1K", 1000},
+                                           {frequencyRow, "1K5", 1500},
+                                           {frequencyRow, "2,5k", 2500},
+                                           {frequencyRow, "2,5 kHz", 2500},
+                                           {gainRow, "1,5", 1.5},
+                                           {gainRow, "-4,25 dB", -4.25},
+                                           {gainRow, ",5", 0.5}}) {
+        user.enter(valueText(4, row), text);
+        EXPECT_NEAR(user.valueOf(row == gainRow ? "Band4 Gain" : "Band4 Frequency"), shown, 0.001) << text;
+    }
+}
+
+TEST_F(Editor, WithTrueQShownATypedQIsTheQThatIsThenShown)
+{
+    user.prefer(3, 7, 1); // "Show True Q": "Yes"
+    const int q = user.instance.findControl("Band3 Q");
+    const auto shownQ = [&] { return user.instance.textOf(q, user.instance.getValue(q)); };
+
+    // The ends of each range are those of the plain Q, times the factor that the gain and the interaction
+    // give.
+    struct Case {
+        std::string_view gain;
+        std::string_view interaction;
+        std::vector<std::string_view> typed;
+    };
+    const Case cases[] = {
+        {"0", "12", {"0.10", "2.00", "50.00"}},     {"9", "0", {"0.10", "2.00", "50.00"}},
+        {"9", "6", {"0.20", "2.00", "97.43"}},      {"-12", "12", {"0.91", "2.00", "452.08"}},
+        {"0.01", "0.5", {"0.11", "2.00", "51.46"}}, {"18", "12", {"2.35", "30.00", "1174"}}};
+    for (const Case& settings : cases) {
+        set(user.instance, {"Band3 Gain=" + std::string(settings.gain),
+                            "Gain/Q Interaction=" + std::string(settings.interaction)});
+        for (const std::string_view typed : settings.typed) {
+            user.enter(valueText(3, qRow), typed);
+            EXPECT_EQ(shownQ(), std::string(typed) + " Q")
+                << settings.gain << " dB, interaction " << settings.interaction;
+        }
+    }
+    for (const auto& [typed, shown] : {std::pair{"2", "2.35 Q"}, {"5000", "1174 Q"}}) {
+        user.enter(valueText(3, qRow), typed);
+        EXPECT_EQ(shownQ(), shown);
+    }
+}
+
+TEST_F(Editor, ADoubleClickOnASlidersLabelOpensItsEntryAndLeavesTheSliderAlone)
+{
+    // Each label shows while the mouse is over it, beside its handle at the default value.
+    struct Label {
+        Point where;
+        std::string_view control;
+        std::string_view typed;
+        double shown;
+    };
+    struct Layout {
+        std::vector<Point> spots;
+        std::vector<Label> labels;
+    };
+    const Layout layouts[] = {
+        {{},
+         {{{345, 299}, "Shift", "150", 150},
+          {{632, 442}, "Gain/Q Interaction", "3", 3},
+          {{27, 104}, "Scale", "24", 24},
+          {{622, 164}, "Gain", "-6", -6}}},
+        {{kLowerLayoutSpot}, {{{632, 437}, "Gain/Q Interaction", "3", 3}}},
+        {{kUpperLayoutSpot},
+         {{{632, 142}, "Gain/Q Interaction", "3", 3},
+          {{699, 188}, "Gain", "-6", -6},
+          {{692, 234}, "Scale", "24", 24},
+          {{699, 280}, "Shift", "150", 150}}},
+    };
+    for (const Layout& layout : layouts) {
+        Session session(module);
+        for (const Point spot : layout.spots)
+            session.click(spot);
+        advanceTime(kDisplayFrameMilliseconds);
+        for (const auto& [where, control, typed, shown] : layout.labels) {
+            session.enter(where, typed);
+            EXPECT_NEAR(session.valueOf(control), shown, 0.01)
+                << control << " in a window " << session.height();
+        }
+    }
+}
+
+TEST_F(Editor, TheTicksUnderTheInteractionSliderStandWhereItReachesTheirValues)
+{
+    // They mark every 3 dB from 0 to 12, and the handle at 0 covers the first one.
+    constexpr int kTickRow = 448;
+    constexpr int kSliderLeft = 604;
+    constexpr int kSliderRight = kSliderLeft + 150;
+    constexpr int kHandleWidth = 15;
+    constexpr int kBelowTheLabel = 455;
+    advanceTime(kDisplayFrameMilliseconds);
+    const os::Surface shown = user.picture();
+    const std::span<const os::Pixel> row = shown.row(kTickRow);
+    std::vector<int> ticks;
+    for (int x = kSliderLeft + kHandleWidth; x < kSliderRight; ++x) {
+        if (row[x] != row[kSliderLeft - 1])
+            ticks.push_back(x);
+    }
+    ASSERT_EQ(ticks.size(), 4U);
+    for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
+        user.click({ticks[tick], kBelowTheLabel});
+        EXPECT_NEAR(user.valueOf("Gain/Q Interaction"), 3.0 * static_cast<double>(tick + 1), 0.2)
+            << "the tick at x " << ticks[tick];
+    }
 }
 
 TEST_F(Editor, ComparesSlotsAndCopiesBetweenThem)

@@ -38,7 +38,7 @@ bool canTake(const Instance& instance, int control, double natural)
     if (instance.describeControl(control).isDiscrete)
         return false;
 
-    // The way back proves no more, since it rounds and may show a Q other than the one that was set.
+    // The way back proves no more, since it rounds.
     // What tells a value in range is that the control still responds around it.
     const double nudge = std::max(1e-4, 1e-5 * std::abs(natural));
     return instance.toControlValue(control, natural - nudge) !=

@@ -44,8 +44,8 @@ public:
     void invalid() override;
     bool attached(CViewContainer& parent) override;
 
-    /// A press on a handle is the graph's, also where a view in front overlaps it.
-    bool claimsPress(CPoint where) const override;
+    /// The mouse on a handle is the graph's, also where a control in front overlaps it.
+    bool claimsMouse(CPoint where) const override;
     CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override;

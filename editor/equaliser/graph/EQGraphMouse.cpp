@@ -11,7 +11,7 @@
 
 namespace tonalith {
 
-bool EQGraph::claimsPress(CPoint where) const
+bool EQGraph::claimsMouse(CPoint where) const
 {
     return showsHandles() && placeHandles().rowAt(toLocal(where)) != kNoHandle;
 }

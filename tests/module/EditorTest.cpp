@@ -276,6 +276,28 @@ TEST_F(Editor, WhatLiesOverAHandleKeepsThePressesAndTheWheel)
     EXPECT_EQ(user.controlValues(), graphOnly);
 }
 
+TEST_F(Editor, OfTwoHandlesOnEachOtherTheOneOnTopIsTaken)
+{
+    // Band 6 is drawn after band 5. Where the two overlap the mouse is on band 6, even nearer band 5's
+    // middle.
+    constexpr Point kOverlap{534, 164};
+    set(user.instance, {"Band5 Frequency=11372"});
+    user.drag(kOverlap, kOverlap - Point{0, 28});
+    EXPECT_NEAR(user.valueOf("Band6 Gain"), 4, 0.1);
+    EXPECT_EQ(user.valueOf("Band5 Gain"), 0);
+    user.click(kUndoButton);
+
+    // Zoomed in to 20 Hz to 4 kHz, bands 5 and 6 both stand at the right edge.
+    user.drag({586, 285}, {455, 285});
+    constexpr Point kRightEdge{586, 164};
+    user.turnWheel(kRightEdge, 5);
+    EXPECT_LT(user.valueOf("Band6 Q"), 0.7);
+    user.drag(kRightEdge, kRightEdge + Point{0, 28});
+    EXPECT_NEAR(user.valueOf("Band6 Gain"), -4, 0.1);
+    EXPECT_EQ(user.valueOf("Band5 Gain"), 0);
+    EXPECT_NEAR(user.valueOf("Band5 Q"), 0.707, 0.001);
+}
+
 TEST_F(Editor, FlatIsOneStepOfTheHistory)
 {
     const auto gains = [&] {

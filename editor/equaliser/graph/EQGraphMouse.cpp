@@ -13,7 +13,7 @@ namespace tonalith {
 
 bool EQGraph::claimsMouse(CPoint where) const
 {
-    return showsHandles() && placeHandles().rowAt(toLocal(where)) != kNoHandle;
+    return showsHandles() && placeHandles().rowAt(toLocal(where), selectedHandle_) != kNoHandle;
 }
 
 CMouseEventResult EQGraph::onMouseDown(CPoint where, CButtonState buttons)
@@ -87,7 +87,7 @@ int EQGraph::hitTestHandle(CPoint where)
     if (showsGraphReadout() || showsAnalyserReadout())
         setDirty();
 
-    const int row = showsHandles() ? placeHandles().rowAt(where) : kNoHandle;
+    const int row = showsHandles() ? placeHandles().rowAt(where, selectedHandle_) : kNoHandle;
     if (std::exchange(selectedHandle_, row) != row)
         reportUnder(kGUISelectedBand, static_cast<float>(row));
     return row;

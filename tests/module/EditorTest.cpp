@@ -298,6 +298,26 @@ TEST_F(Editor, OfTwoHandlesOnEachOtherTheOneOnTopIsTaken)
     EXPECT_NEAR(user.valueOf("Band5 Q"), 0.707, 0.001);
 }
 
+TEST_F(Editor, LeavingTheGraphPutsOutTheBandsHighlight)
+{
+    // The handle under the mouse is drawn larger, and its band's column is lit.
+    constexpr Point kBand3Column = knob(3, gainRow) + Point{0, 45};
+    const auto look = [&] {
+        return std::pair{user.pixelsAround(kBand3Handle), user.pixelsAround(kBand3Column)};
+    };
+    const auto plain = look();
+    for (const Point away : {Point{30, 300}, Point{-20, 164}, knob(5, frequencyRow)}) {
+        for (const bool click : {false, true}) {
+            user.moveTo(kBand3Handle);
+            ASSERT_NE(look(), plain);
+            if (click)
+                user.click(kBand3Handle);
+            user.moveTo(away);
+            EXPECT_EQ(look(), plain) << away.x << (click ? ", after a click" : "");
+        }
+    }
+}
+
 TEST_F(Editor, FlatIsOneStepOfTheHistory)
 {
     const auto gains = [&] {

@@ -49,6 +49,9 @@ public:
     CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override;
+
+    /// Puts out the band's highlight, here and in its column.
+    CMouseEventResult onMouseExited(CPoint where, CButtonState buttons) override;
     using nControl::onWheel;
     bool onWheel(CPoint where, float distance, CButtonState buttons) override;
 

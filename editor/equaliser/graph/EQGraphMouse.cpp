@@ -67,6 +67,16 @@ CMouseEventResult EQGraph::onMouseUp(CPoint /*where*/, CButtonState /*buttons*/)
     return kMouseEventHandled;
 }
 
+CMouseEventResult EQGraph::onMouseExited(CPoint /*where*/, CButtonState /*buttons*/)
+{
+    // Even when no handle is selected: a press on one, once released, selects none and leaves its column lit.
+    if (!isDragging()) {
+        selectedHandle_ = kNoHandle;
+        reportUnder(kGUISelectedBand, static_cast<float>(kNoHandle));
+    }
+    return kMouseEventHandled;
+}
+
 bool EQGraph::onWheel(CPoint where, float distance, CButtonState buttons)
 {
     const int row = isDragging() ? kNoHandle : hitTestHandle(toLocal(where));

@@ -216,9 +216,12 @@ TEST_F(Editor, TheHandleUnderTheOutputSlidersEdgeAlsoHasTheHoverAndTheWheel)
     atCdRate.moveTo({583, 205});
     const auto hovered = atCdRate.pixelsAround(kLowPassColumn);
 
-    atCdRate.moveTo(kLowPassHandle);
-    EXPECT_EQ(atCdRate.pixelsAround(kSliderLabel), resting);
-    EXPECT_EQ(atCdRate.pixelsAround(kLowPassColumn), hovered);
+    for (const Point from : {Point{583, 205}, Point{596, 205}}) {
+        atCdRate.moveTo(from);
+        atCdRate.moveTo(kLowPassHandle);
+        EXPECT_EQ(atCdRate.pixelsAround(kSliderLabel), resting) << "from " << from.x;
+        EXPECT_EQ(atCdRate.pixelsAround(kLowPassColumn), hovered) << "from " << from.x;
+    }
     atCdRate.turnWheel(kLowPassHandle, -2);
     EXPECT_LT(atCdRate.valueOf("LPF Frequency"), 22050);
     EXPECT_EQ(atCdRate.valueOf("Gain"), 0);

@@ -1,6 +1,7 @@
 #include "editor/equaliser/CEQSlider.h"
 
 #include "core/Tags.h"
+#include "platform/gui/CFrame.h"
 #include "platform/gui/CViewContainer.h"
 
 #include <array>
@@ -113,10 +114,17 @@ CMouseEventResult CEQSlider::onMouseEntered(CPoint /*where*/, CButtonState /*but
 
 CMouseEventResult CEQSlider::onMouseExited(CPoint where, CButtonState /*buttons*/)
 {
-    if (labelMode_ == kLabelsOnHover && !getViewSize().contains(where) &&
-        !label_.getViewSize().contains(where))
+    if (labelMode_ == kLabelsOnHover && !hasMouseAt(where))
         label_.setHideFlags(kRestingFlags[kLabelsOnHover]);
     return kMouseEventHandled;
+}
+
+bool CEQSlider::hasMouseAt(CPoint where) const
+{
+    // Not merely inside the rectangle: a view behind may claim a point of its edge.
+    const CFrame* const frame = getFrame();
+    const CView* const view = frame ? frame->getViewAt(where + getParentOrigin(), true) : nullptr;
+    return view == this || view == &label_;
 }
 
 } // namespace tonalith

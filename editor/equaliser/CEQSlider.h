@@ -35,6 +35,9 @@ public:
 private:
     CPoint labelCorner() const;
 
+    /// Whether the mouse at that point of the parent is on the slider or on its label.
+    bool hasMouseAt(CPoint where) const;
+
     std::unique_ptr<CEQText> unattachedLabel_; ///< The slider's parent takes it over.
     CEQText& label_;
     int labelMode_ = kLabelsOnHover;

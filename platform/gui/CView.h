@@ -59,9 +59,10 @@ public:
     /// Whether the point is in the mouseable area, edges included.
     virtual bool hitTest(CPoint where, CButtonState buttons = 0) const;
 
-    /// Whether a press at that point of the mouseable area is this view's before it is any view's in front:
-    /// true where the view shows something there that they only overlap.
-    virtual bool claimsPress(CPoint /*where*/) const { return false; }
+    /// Whether the mouse at that point of the mouseable area is this view's before it is the controls' in
+    /// front: true where the view shows something there that they only overlap. Its press, hover and wheel
+    /// then go to this view. No claim reaches past a container in front, such as a page over the view.
+    virtual bool claimsMouse(CPoint /*where*/) const { return false; }
 
     /// Makes this the frame's focus view. A text edit opens its entry field, and a menu its popup.
     virtual void takeFocus();

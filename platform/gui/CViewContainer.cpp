@@ -93,25 +93,38 @@ CView* CViewContainer::getView(int index) const
 CView* CViewContainer::getViewAt(CPoint where, bool deep) const
 {
     const CPoint point = toOwn(where);
-    for (int i = getNbViews() - 1; i >= 0; --i) {
-        CView* child = children_[i].get();
-        if (!child->isVisible() || !child->hitTest(point))
-            continue;
-        const CViewContainer* container = deep ? child->asContainer() : nullptr;
-        CView* inner = container ? container->getViewAt(point, true) : nullptr;
-        return inner ? inner : child;
-    }
-    return nullptr;
+    const std::vector<CView*> views = viewsAt(point);
+    if (views.empty())
+        return nullptr;
+    CView* child = views.front();
+    const CViewContainer* container = deep ? child->asContainer() : nullptr;
+    CView* inner = container ? container->getViewAt(point, true) : nullptr;
+    return inner ? inner : child;
 }
 
-std::vector<CView*> CViewContainer::viewsUnderMouse(CPoint where, CButtonState buttons) const
+std::vector<CView*> CViewContainer::viewsAt(CPoint where) const
 {
     std::vector<CView*> views;
     for (int i = getNbViews() - 1; i >= 0; --i) {
         CView* child = children_[i].get();
-        if (child->isVisible() && child->getMouseEnabled() && child->hitTest(where, buttons))
+        if (child->isVisible() && child->hitTest(where))
             views.push_back(child);
     }
+
+    // A control in front may overlap the edge of what the claimant shows, but a container in front covers it.
+    const auto cover =
+        std::find_if(views.begin(), views.end(), [](CView* view) { return view->asContainer(); });
+    const auto claimant =
+        std::find_if(views.begin(), cover, [&](const CView* view) { return view->claimsMouse(where); });
+    if (claimant != cover)
+        std::rotate(views.begin(), claimant, std::next(claimant));
+    return views;
+}
+
+std::vector<CView*> CViewContainer::viewsUnderMouse(CPoint where) const
+{
+    std::vector<CView*> views = viewsAt(where);
+    std::erase_if(views, [](const CView* view) { return !view->getMouseEnabled(); });
     return views;
 }
 
@@ -172,13 +185,7 @@ void CViewContainer::invalidateDirtyChildren()
 CMouseEventResult CViewContainer::onMouseDown(CPoint where, CButtonState buttons)
 {
     const CPoint point = toOwn(where);
-    std::vector<CView*> views = viewsUnderMouse(point, buttons);
-    const auto claimers = std::stable_partition(views.begin(), views.end(),
-                                                [&](const CView* view) { return view->claimsPress(point); });
-    // Such a view may not have seen the mouse arrive, since moves go to the view in front.
-    std::for_each(views.begin(), claimers,
-                  [&](CView* view) { view->onMouseMoved(point, buttons & ~kAnyButton); });
-    for (CView* child : views) {
+    for (CView* child : viewsUnderMouse(point)) {
         if (const CMouseEventResult result = offerPress(*child, point, buttons);
             result != kMouseEventNotHandled)
             return result;
@@ -239,7 +246,7 @@ bool CViewContainer::onWheel(CPoint where, CMouseWheelAxis axis, float distance,
     // A label over a slider lets the wheel through. A page over the editor does not.
     if (target->asContainer())
         return false;
-    const std::vector<CView*> behind = viewsUnderMouse(point, buttons);
+    const std::vector<CView*> behind = viewsUnderMouse(point);
     return std::any_of(behind.begin(), behind.end(), [&](CView* view) {
         return view != target && view->onWheel(point, axis, distance, buttons);
     });

@@ -37,8 +37,9 @@ public:
     /// Null when there is no such child.
     CView* getView(int index) const;
 
-    /// The topmost visible child at `where` (in the parent's coordinates), even a mouse-disabled one.
-    /// With `deep`, a child that is a container is asked in turn.
+    /// The visible child that has the mouse at `where` (in the parent's coordinates), even a mouse-disabled
+    /// one: the topmost, unless one behind it claims the point. With `deep`, a child that is a container is
+    /// asked in turn.
     virtual CView* getViewAt(CPoint where, bool deep = false) const;
 
     /// Draws the background bitmap, if any. The context and `updateRect` are in the container's own
@@ -48,8 +49,9 @@ public:
     void draw(CDrawContext& context) override;
     void drawRect(CDrawContext& context, const CRect& updateRect) override;
 
-    /// Offers the press to the visible, mouse-enabled children under it, topmost first. With the right
-    /// button or a modifier, a control's listener is asked before the control.
+    /// Offers the press to the visible, mouse-enabled children under it, the one that has the mouse first and
+    /// then the others from the top. With the right button or a modifier, a control's listener is asked
+    /// before the control.
     CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override;
@@ -76,8 +78,12 @@ private:
     void discard(std::vector<std::unique_ptr<CView>> views);
     CPoint toOwn(CPoint where) const { return where - getViewSize().topLeft(); }
 
-    /// The children that the mouse can reach at `where`, in the container's own coordinates, topmost first.
-    std::vector<CView*> viewsUnderMouse(CPoint where, CButtonState buttons) const;
+    /// The visible children at `where`, in the container's own coordinates: the one that has the mouse
+    /// there, and then the others from the top.
+    std::vector<CView*> viewsAt(CPoint where) const;
+
+    /// Those of them that the mouse can reach.
+    std::vector<CView*> viewsUnderMouse(CPoint where) const;
 
     std::vector<std::unique_ptr<CView>> children_;
     CView* pressed_ = nullptr;

@@ -64,8 +64,10 @@ void checkSaving(Rig& rig, Rig& other)
 
     const std::string record = saveRecord(rig.core());
     require(loadRecord(other.core(), record), "a saved state loads");
+    // The slot is not heard. A state that names none leaves the instance that loads it on its own.
     for (int index = 0; index < kNumParams; ++index)
-        require(std::abs(other.core().getParameter(index) - rig.core().getParameter(index)) < 1e-6f,
+        require(index == kABBank ||
+                    std::abs(other.core().getParameter(index) - rig.core().getParameter(index)) < 1e-6f,
                 "a saved state gives what was heard");
 
     const std::string again = saveRecord(other.core());

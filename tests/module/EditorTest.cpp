@@ -74,6 +74,13 @@ std::vector<std::pair<std::string, double>> settingsOf(const app::Instance& inst
     return settings;
 }
 
+/// Where a band's handle lies at 48 kHz, on the whole range and with the bands within 18 dB.
+Point handleAt(double hertz, double decibels)
+{
+    return {63 + static_cast<int>(std::lround(525 * std::log(hertz / 20) / std::log(1200.0))),
+            40 + static_cast<int>(std::lround(249 * (0.5 - decibels / 36)))};
+}
+
 /// An instance whose editor is open, and a user at it.
 struct Session : TestWindow {
     explicit Session(const app::PlugInModule& module, int sampleRate = kHostRate)
@@ -94,8 +101,8 @@ struct Session : TestWindow {
     std::vector<double> settings() const
     {
         std::vector<double> values;
-        for (int control = 1; control <= instance.info().controlCount; ++control)
-            values.push_back(instance.toNatural(control, instance.getValue(control)));
+        for (const auto& [name, value] : settingsOf(instance))
+            values.push_back(value);
         return values;
     }
 
@@ -225,8 +232,8 @@ TEST_F(Editor, AHandleTakesThePressWhereTheOutputSliderOverlapsTheGraph)
     EXPECT_EQ(atCdRate.valueOf("LPF Frequency"), 22050);
     EXPECT_EQ(atCdRate.valueOf("Gain"), 0);
 
-    // A modifier click there is about the handle under it, though only the slider saw the mouse arrive. The
-    // low-pass filter has no gain to link, where band 6, hovered last, has.
+    // A modifier click there is about the handle under it, also when the mouse comes to it from the slider.
+    // The low-pass filter has no gain to link, where band 6, hovered before, has.
     constexpr os::Modifiers kLink{.control = true, .alt = true};
     atCdRate.click(knob(3, gainRow), kLink);
     atCdRate.moveTo({542, 164});
@@ -239,6 +246,122 @@ TEST_F(Editor, AHandleTakesThePressWhereTheOutputSliderOverlapsTheGraph)
     // Beside the graph the slider has the press.
     atCdRate.click({596, 205});
     EXPECT_LT(atCdRate.valueOf("Gain"), -10);
+}
+
+TEST_F(Editor, TheHandleUnderTheOutputSlidersEdgeAlsoHasTheHoverAndTheWheel)
+{
+    // As above, and the slider shows its value beside it while the mouse is over the slider.
+    Session atCdRate(module, 44100);
+    constexpr Point kLowPassHandle{587, 205};
+    constexpr Point kSliderLabel{621, 164};
+    constexpr Point kLowPassColumn{554, 500};
+    atCdRate.moveTo({30, 300});
+    const auto resting = atCdRate.pixelsAround(kSliderLabel);
+    atCdRate.moveTo({583, 205});
+    const auto hovered = atCdRate.pixelsAround(kLowPassColumn);
+
+    for (const Point from : {Point{583, 205}, Point{596, 205}}) {
+        atCdRate.moveTo(from);
+        atCdRate.moveTo(kLowPassHandle);
+        EXPECT_EQ(atCdRate.pixelsAround(kSliderLabel), resting) << "from " << from.x;
+        EXPECT_EQ(atCdRate.pixelsAround(kLowPassColumn), hovered) << "from " << from.x;
+    }
+    atCdRate.turnWheel(kLowPassHandle, -2);
+    EXPECT_LT(atCdRate.valueOf("LPF Frequency"), 22050);
+    EXPECT_EQ(atCdRate.valueOf("Gain"), 0);
+
+    // Beside the graph the slider has them.
+    atCdRate.moveTo({596, 205});
+    EXPECT_NE(atCdRate.pixelsAround(kSliderLabel), resting);
+    atCdRate.turnWheel({596, 205}, -1);
+    EXPECT_LT(atCdRate.valueOf("Gain"), 0);
+}
+
+TEST_F(Editor, WhatLiesOverAHandleKeepsThePressesAndTheWheel)
+{
+    // Band 3 lies under the settings page's title bar, band 4 under its Analyser tab, band 5 under the stereo
+    // menu's entry Right. In the graph layout band 2 lies under the option Fine.
+    constexpr Point kTitleBar = kBand3Handle + Point{0, 4};
+    constexpr Point kAnalyserTab = kSettingsPanel + Point{300, 16};
+    constexpr Point kRightEntry{490, 111};
+    ASSERT_EQ(handleAt(1427, -5.7), kAnalyserTab);
+    ASSERT_EQ(handleAt(6386, 7.7), kRightEntry);
+    set(user.instance, {"Band4 Frequency=1427", "Band4 Gain=-5.7", "Band5 Frequency=6386", "Band5 Gain=7.7"});
+
+    user.click(kStereoMenu);
+    user.click(kRightEntry);
+    EXPECT_EQ(user.valueOf("StereoMode"), 4);
+    const std::vector<ControlValue> settings = user.controlValues();
+    user.click(kStereoMenu);
+    user.turnWheel(kRightEntry, 2);
+    user.pressKey(os::Key::escape);
+
+    user.click(kSetupButton);
+    // A chosen tab has no line under it.
+    const auto tab = user.pixelsAround(kAnalyserTab + Point{0, 17});
+    user.click(kAnalyserTab);
+    EXPECT_NE(user.pixelsAround(kAnalyserTab + Point{0, 17}), tab) << "the tab is chosen";
+    user.doubleClick(kTitleBar);
+    user.turnWheel(kTitleBar, 2);
+    const auto title = user.pixelsAround(kTitleBar - Point{60, 0});
+    user.drag(kTitleBar, kTitleBar + Point{0, 60});
+    EXPECT_EQ(user.pixelsAround(kTitleBar + Point{-60, 60}), title) << "the page is moved";
+    EXPECT_EQ(user.controlValues(), settings);
+
+    // The settings page of the graph layout lies 79 pixels higher.
+    constexpr Point kFineOption{399, 165};
+    ASSERT_EQ(handleAt(1869, 0), kFineOption);
+    user.click(kSetupButton);
+    user.click(kLowerLayoutSpot);
+    set(user.instance, {"Band2 Frequency=1869"});
+    user.click(kSetupButton);
+    const std::vector<ControlValue> graphOnly = user.controlValues();
+    const auto fine = user.pixelsAround(kFineOption);
+    user.click(kFineOption);
+    EXPECT_NE(user.pixelsAround(kFineOption), fine) << "the option is chosen";
+    EXPECT_EQ(user.controlValues(), graphOnly);
+}
+
+TEST_F(Editor, OfTwoHandlesOnEachOtherTheOneOnTopIsTaken)
+{
+    // Band 6 is drawn after band 5. Where the two overlap the mouse is on band 6, even nearer band 5's
+    // middle.
+    constexpr Point kOverlap{534, 164};
+    set(user.instance, {"Band5 Frequency=11372"});
+    user.drag(kOverlap, kOverlap - Point{0, 28});
+    EXPECT_NEAR(user.valueOf("Band6 Gain"), 4, 0.1);
+    EXPECT_EQ(user.valueOf("Band5 Gain"), 0);
+    user.click(kUndoButton);
+
+    // Zoomed in to 20 Hz to 4 kHz, bands 5 and 6 both stand at the right edge.
+    user.drag({586, 285}, {455, 285});
+    constexpr Point kRightEdge{586, 164};
+    user.turnWheel(kRightEdge, 5);
+    EXPECT_LT(user.valueOf("Band6 Q"), 0.7);
+    user.drag(kRightEdge, kRightEdge + Point{0, 28});
+    EXPECT_NEAR(user.valueOf("Band6 Gain"), -4, 0.1);
+    EXPECT_EQ(user.valueOf("Band5 Gain"), 0);
+    EXPECT_NEAR(user.valueOf("Band5 Q"), 0.707, 0.001);
+}
+
+TEST_F(Editor, LeavingTheGraphPutsOutTheBandsHighlight)
+{
+    // The handle under the mouse is drawn larger, and its band's column is lit.
+    constexpr Point kBand3Column = knob(3, gainRow) + Point{0, 45};
+    const auto look = [&] {
+        return std::pair{user.pixelsAround(kBand3Handle), user.pixelsAround(kBand3Column)};
+    };
+    const auto plain = look();
+    for (const Point away : {Point{30, 300}, Point{-20, 164}, knob(5, frequencyRow)}) {
+        for (const bool click : {false, true}) {
+            user.moveTo(kBand3Handle);
+            ASSERT_NE(look(), plain);
+            if (click)
+                user.click(kBand3Handle);
+            user.moveTo(away);
+            EXPECT_EQ(look(), plain) << away.x << (click ? ", after a click" : "");
+        }
+    }
 }
 
 TEST_F(Editor, FlatIsOneStepOfTheHistory)

@@ -44,11 +44,14 @@ public:
     void invalid() override;
     bool attached(CViewContainer& parent) override;
 
-    /// A press on a handle is the graph's, also where a view in front overlaps it.
-    bool claimsPress(CPoint where) const override;
+    /// The mouse on a handle is the graph's, also where a control in front overlaps it.
+    bool claimsMouse(CPoint where) const override;
     CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override;
+
+    /// Puts out the band's highlight, here and in its column.
+    CMouseEventResult onMouseExited(CPoint where, CButtonState buttons) override;
     using nControl::onWheel;
     bool onWheel(CPoint where, float distance, CButtonState buttons) override;
 

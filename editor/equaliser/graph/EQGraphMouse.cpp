@@ -11,9 +11,9 @@
 
 namespace tonalith {
 
-bool EQGraph::claimsPress(CPoint where) const
+bool EQGraph::claimsMouse(CPoint where) const
 {
-    return showsHandles() && placeHandles().rowAt(toLocal(where)) != kNoHandle;
+    return showsHandles() && placeHandles().rowAt(toLocal(where), selectedHandle_) != kNoHandle;
 }
 
 CMouseEventResult EQGraph::onMouseDown(CPoint where, CButtonState buttons)
@@ -71,6 +71,16 @@ CMouseEventResult EQGraph::onMouseUp(CPoint /*where*/, CButtonState /*buttons*/)
     return kMouseEventHandled;
 }
 
+CMouseEventResult EQGraph::onMouseExited(CPoint /*where*/, CButtonState /*buttons*/)
+{
+    // Even when no handle is selected: a press on one, once released, selects none and leaves its column lit.
+    if (!isDragging()) {
+        selectedHandle_ = kNoHandle;
+        reportUnder(kGUISelectedBand, static_cast<float>(kNoHandle));
+    }
+    return kMouseEventHandled;
+}
+
 bool EQGraph::onWheel(CPoint where, float distance, CButtonState buttons)
 {
     const int row = isDragging() ? kNoHandle : hitTestHandle(toLocal(where));
@@ -95,7 +105,7 @@ int EQGraph::hitTestHandle(CPoint where)
     if (showsGraphReadout() || showsAnalyserReadout())
         setDirty();
 
-    const int row = showsHandles() ? placeHandles().rowAt(where) : kNoHandle;
+    const int row = showsHandles() ? placeHandles().rowAt(where, selectedHandle_) : kNoHandle;
     if (std::exchange(selectedHandle_, row) != row)
         reportUnder(kGUISelectedBand, static_cast<float>(row));
     return row;

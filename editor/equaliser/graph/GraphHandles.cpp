@@ -62,14 +62,18 @@ GraphHandles::GraphHandles(const GraphBands& bands, const FrequencyAxis& axis, c
     });
 }
 
-int GraphHandles::rowAt(CPoint where) const
+int GraphHandles::rowAt(CPoint where, int selectedRow) const
 {
+    // From the top down: the first handle drawn at the point wins, and else of two as near the later.
     int nearest = kNoHandle;
     double leastSquare = kReach * kReach;
-    for (int row = 0; row < kHandleCount; ++row) {
+    for (int row = kHandleCount - 1; row >= 0; --row) {
         const double dx = handles_[row].x - where.x;
         const double dy = handles_[row].y - where.y;
-        if (const double square = dx * dx + dy * dy; square < leastSquare) {
+        const double square = dx * dx + dy * dy;
+        if (const int radius = row == selectedRow ? kSelectedRadius : kRadius; square < radius * radius)
+            return row;
+        if (square < leastSquare) {
             leastSquare = square;
             nearest = row;
         }

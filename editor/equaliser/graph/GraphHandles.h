@@ -19,10 +19,11 @@ public:
 
     const Handle& operator[](int row) const { return handles_[row]; }
 
-    /// The nearest handle that is less than 10 pixels away, the lower row of two as near, or kNoHandle.
-    int rowAt(CPoint where) const;
+    /// The topmost handle drawn at that point, as draw() would draw them. Else the nearest that is less than
+    /// 10 pixels away, the later row of two as near, or kNoHandle.
+    int rowAt(CPoint where, int selectedRow) const;
 
-    /// The handle of `selectedRow` is larger.
+    /// The handle of `selectedRow` is larger. Each row is drawn over those before it.
     void draw(CDIB& canvas, int selectedRow) const;
 
 private:

@@ -120,18 +120,22 @@ TEST(ResponseCurves, TheTotalFollowsEveryChangeOfABandOrOfTheAxis)
     EXPECT_TRUE(inNotch < -240 && std::isfinite(inNotch)) << inNotch;
 }
 
-TEST(GraphHandles, TheNearestWithinReachIsHitEvenWhenItsBandIsOutOfView)
+TEST(GraphHandles, TheOneDrawnOnTopOrElseTheNearestWithinReachIsHitEvenWhenItsBandIsOutOfView)
 {
+    // Row 6 lies 5 pixels below the others, and is drawn before row 8.
     GraphBands bands;
     bands.fill(bell(5, 0));
     bands[4] = bell(22000, 30);
     bands[6] = bell(5, -0.5f);
     const GraphHandles handles(bands, zoomedTo(20, 2000), {200, 10});
 
-    const std::pair<CPoint, int> hits[] = {
-        {{9, 100}, 0}, {{10, 100}, kNoHandle}, {{0, 102}, 0}, {{0, 103}, 6}, {{kWidth - 10, 0}, 4}};
+    const std::pair<CPoint, int> hits[] = {{{9, 100}, 8}, {{10, 100}, kNoHandle}, {{0, 103}, 8},
+                                           {{0, 108}, 6}, {{6, 102}, 8},          {{kWidth - 10, 0}, 4}};
     for (const auto& [where, row] : hits)
-        EXPECT_EQ(handles.rowAt(where), row) << where.x << ", " << where.y;
+        EXPECT_EQ(handles.rowAt(where, kNoHandle), row) << where.x << ", " << where.y;
+
+    // The selected handle is drawn larger.
+    EXPECT_EQ(handles.rowAt({6, 102}, 6), 6);
 }
 
 class SpectrumTest : public testing::Test {

@@ -63,11 +63,11 @@ void checkSaving(Rig& rig, Rig& other)
     require(other.core().getProgramName() == rig.core().getProgramName(), "a program keeps its name");
 
     const std::string record = saveRecord(rig.core());
+    // A state that names no slot leaves the instance that loads it on the slot that it was on.
+    other.core().recallABSlot(rig.core().getCurrentABSlot());
     require(loadRecord(other.core(), record), "a saved state loads");
-    // The slot is not heard. A state that names none leaves the instance that loads it on its own.
     for (int index = 0; index < kNumParams; ++index)
-        require(index == kABBank ||
-                    std::abs(other.core().getParameter(index) - rig.core().getParameter(index)) < 1e-6f,
+        require(std::abs(other.core().getParameter(index) - rig.core().getParameter(index)) < 1e-6f,
                 "a saved state gives what was heard");
 
     const std::string again = saveRecord(other.core());

@@ -243,9 +243,10 @@ void PlugBase::endEditGroup()
     history_.endGroup();
 }
 
-/// A slot is no edit: it is where the history begins.
+/// Gives a parameter that an open group sets a gesture of its own, which lasts until the group ends.
 void PlugBase::touchInGroup(int index)
 {
+    // A slot is no edit: it is where the history begins.
     if (!history_.isGrouping() || !isParameter(index) || index == kABBank || openGestures_[index] > 0)
         return;
     history_.beginEdit(index);

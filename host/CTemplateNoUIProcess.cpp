@@ -73,7 +73,9 @@ void CTemplateNoUIProcess::addMeters()
     }
 }
 
-/// Makes the controls show what the core has loaded. Nothing is touched, and nothing applied.
+/// Makes the controls show what the core has loaded. Nothing is touched, and nothing applied. The host's
+/// bypass is among them: a loaded state brings its own bypass, and the host keeps none of its own in a
+/// session.
 void CTemplateNoUIProcess::refreshControls()
 {
     for (int index = 1; index <= getControlCount(); ++index)
@@ -91,22 +93,12 @@ void CTemplateNoUIProcess::refreshControl(int index)
     } while (plugIn_->getParameter(parameter) != shown);
 }
 
-/// As refreshControls(), but for the host's bypass, which is the host's own: a loaded state or slot leaves
-/// it as it was.
-void CTemplateNoUIProcess::refreshParameterControls()
-{
-    for (int index = 1; index <= getControlCount(); ++index) {
-        if (index != getMasterBypassControl())
-            refreshControl(index);
-    }
-}
-
 /// The user may keep a recalled slot's values out of the automation. The controls must still show them.
 void CTemplateNoUIProcess::followRecall()
 {
     const unsigned recalls = plugIn_->getRecallCount();
     if (recallsFollowed_.exchange(recalls) != recalls)
-        refreshParameterControls();
+        refreshControls();
 }
 
 void CTemplateNoUIProcess::applyControlValue(int index)
@@ -176,7 +168,7 @@ void CTemplateNoUIProcess::setHostChunk(std::int32_t chunkId, std::span<const ch
 {
     if (isCoreChunk(chunkId)) {
         chunk_.read(record);
-        refreshParameterControls();
+        refreshControls();
     } else {
         CEffectProcess::setHostChunk(chunkId, record);
     }

@@ -57,7 +57,6 @@ private:
     const ParameterControl& parameterControl(int index) const;
     void addMeters();
     void refreshControls();
-    void refreshParameterControls();
     void refreshControl(int index);
     void followRecall();
     void applyControlValue(int index) override;

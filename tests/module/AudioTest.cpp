@@ -64,7 +64,7 @@ TEST_P(Audio, IsBypassedByABankUntilTheHostSaysOtherwise)
 {
     instance.loadState(bankWith(R"("kBypass": 1, "kGain": 0)"));
     const AudioBuffer input = noise(instance.channels(), 1024);
-    EXPECT_EQ(naturalOf(instance, "Bypass"), 0) << "the host's switch is its own";
+    EXPECT_EQ(naturalOf(instance, "Bypass"), 1) << "the host's switch shows it";
     EXPECT_EQ(rendered(instance, input), input);
 
     set(instance, {"Bypass=0"});

@@ -125,9 +125,9 @@ TEST_F(Chunk, ThatNamesNoSlotKeepsItsSlotsWhenSavedAgain)
     EXPECT_EQ(naturalOf(other, "Gain"), -18);
 }
 
-// A preset from the host's librarian must not switch the host's bypass, which the host would not even hear
-// of.
-TEST_F(Chunk, LeavesTheHostsBypassAsTheHostSetIt)
+// The host keeps no bypass of its own in a session, so a loaded state brings its own to the host's switch.
+// The host hears of it as of every other control that a chunk sets: not as automation.
+TEST_F(Chunk, BringsItsBypassToTheHostsSwitch)
 {
     const app::AudioBuffer input = noise(instance.channels(), 1024);
     for (const auto& [hostBypass, bankBypass] : {std::pair{1, 0}, {0, 1}}) {
@@ -135,9 +135,9 @@ TEST_F(Chunk, LeavesTheHostsBypassAsTheHostSetIt)
         set(instance, {"Bypass=" + std::to_string(hostBypass)});
         log.notices.clear();
         instance.loadState(bankWith(R"("kGain": 1, "kBypass": )" + std::to_string(bankBypass)));
-        EXPECT_EQ(naturalOf(instance, "Bypass"), hostBypass);
+        EXPECT_EQ(naturalOf(instance, "Bypass"), bankBypass);
         EXPECT_THAT(log.notices, testing::IsEmpty());
-        EXPECT_EQ(rendered(instance, input), input) << "the one bypass or the other is heard";
+        EXPECT_EQ(largestDifference(rendered(instance, input), input) > 0.1, bankBypass == 0);
     }
 }
 
@@ -154,7 +154,7 @@ TEST(LoadedChunk, ShowsItsSlotInTheControlsThoughRecallsAreNotAutomated)
 
     set(instance, {"Bypass=1", "A/B=0"});
     EXPECT_EQ(naturalOf(instance, "Gain"), 0) << "the controls follow a recall as well";
-    EXPECT_EQ(naturalOf(instance, "Bypass"), 1);
+    EXPECT_EQ(naturalOf(instance, "Bypass"), 0) << "the host's switch among them";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "app/EmbeddedEditor.h"
-#include "tests/module/support/Hosting.h"
+#include "tests/module/support/TypeTest.h"
 #include "tests/support/Environment.h"
 #include "tests/support/TestWindow.h"
 
@@ -38,6 +38,7 @@ constexpr int kDisplayFrameMilliseconds = 50;
 constexpr Point kABMenu{340, 12};
 constexpr Point kCopyMenu{380, 12};
 constexpr Point kAnalyserSwitch{610, 12};
+constexpr Point kBypassSwitch{661, 12};
 constexpr Point kSetupButton{700, 12};
 constexpr Point kUpperLayoutSpot{735, 6};
 constexpr Point kLowerLayoutSpot{735, 19};
@@ -84,7 +85,12 @@ Point handleAt(double hertz, double decibels)
 /// An instance whose editor is open, and a user at it.
 struct Session : TestWindow {
     explicit Session(const app::PlugInModule& module, int sampleRate = kHostRate)
-        : instance(module.type(TypeKind::realTime, 2), sampleRate, log.listener())
+        : Session(module.type(TypeKind::realTime, 2), sampleRate)
+    {
+    }
+
+    explicit Session(const app::EffectType& type, int sampleRate = kHostRate)
+        : instance(type, sampleRate, log.listener())
     {
         open();
     }
@@ -765,6 +771,56 @@ TEST_F(Editor, AutomationAcrossSlotsAndProgramsPlaysBackToTheSameSoundAndSlots)
             set(*instance, {"A/B=" + std::to_string(slot)});
         EXPECT_EQ(settingsOf(playback), settingsOf(user.instance));
     }
+}
+
+/// The host's type, and whether a recalled slot's values are automated.
+class OneBypass : public testing::TestWithParam<std::tuple<std::string, bool>> {};
+INSTANTIATE_TEST_SUITE_P(, OneBypass, testing::Combine(kAllTypes, testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<std::string, bool>>& param) {
+                             return std::get<0>(param.param) + (std::get<1>(param.param) ? "All" : "JustAB");
+                         });
+
+TEST_P(OneBypass, AfterEveryLoadTheEditorTheHostAndTheSoundAgree)
+{
+    const auto& [code, automatesSlots] = GetParam();
+    prefer(automatesSlots ? R"("A/B Automation": 1)" : R"("A/B Automation": 0)");
+    const app::PlugInModule module;
+    const app::EffectType type = typeWithCode(module, code);
+    // Every setting is loud, so that what is heard tells whether a bypass is on.
+    const std::string setting = R"({"parameters": {"kGain": 0.75, "kBypass": 0}})";
+    const std::string loud = R"({"presets": [)" + setting + "," + setting + R"(], "ab": [)" + setting + "," +
+                             setting + R"(], "has48": "yes"})";
+    const app::AudioBuffer input = noise(channelCountOfFormat(type.info.inputFormat), 1024);
+    const std::pair<std::string_view, std::function<void(Session&)>> loads[] = {
+        {"a chunk from the host", [&](Session& user) { user.instance.loadState(loud); }},
+        {"slot B from the host", [](Session& user) { set(user.instance, {"A/B=1"}); }},
+        {"slot B from the editor", [](Session& user) { user.choose(kABMenu, 1); }},
+        {"the next program", [](Session& user) { user.click(kNextProgramButton); }},
+    };
+    for (const auto& [name, load] : loads) {
+        Session user(type);
+        user.instance.loadState(loud);
+        const auto off = user.pixelsAround(kBypassSwitch);
+        user.click(kBypassSwitch);
+        ASSERT_EQ(user.valueOf("Bypass"), 1) << name;
+        ASSERT_NE(user.pixelsAround(kBypassSwitch), off) << name;
+        ASSERT_EQ(rendered(user.instance, input), input) << name;
+
+        load(user);
+        EXPECT_EQ(user.valueOf("Bypass"), 0) << "the host's switch after " << name;
+        EXPECT_EQ(user.pixelsAround(kBypassSwitch), off) << "the editor's switch after " << name;
+        EXPECT_GT(largestDifference(rendered(user.instance, input), input), 0.1)
+            << "the sound after " << name;
+    }
+
+    // The host keeps no bypass of its own in a session: the state is where it lives.
+    Session user(type);
+    user.instance.loadState(loud);
+    user.click(kBypassSwitch);
+    app::Instance reopened(type, kHostRate);
+    reopened.loadState(user.instance.saveState());
+    EXPECT_EQ(naturalOf(reopened, "Bypass"), 1);
+    EXPECT_EQ(rendered(reopened, input), input);
 }
 
 TEST_F(Editor, LinkedControlsMoveTogetherOrAgainstEachOther)

@@ -23,6 +23,11 @@ const ParameterRecord& definition(int index)
     return isParameter(index) ? kParameterDefinitions[index] : kNoParameter;
 }
 
+bool contains(const std::vector<int>& indexes, int index)
+{
+    return std::ranges::find(indexes, index) != indexes.end();
+}
+
 /// Gives a variable another value until the end of the scope.
 template <typename T>
 class ScopedValue {
@@ -99,9 +104,25 @@ void PlugBase::setParameterAutomated(int index, float value)
     }
 
     const Lock lock(mutex_);
+    if (index == kABBank) {
+        chooseABSlot(value);
+        return;
+    }
     touchInGroup(index);
     setParameter(index, value);
     automate(index, parameters_.normalised(index));
+}
+
+/// The choice of a slot is a gesture of its own for the host, whether or not it hears the values that come
+/// with it. A recall that it hears has reported the slot already, ahead of them.
+void PlugBase::chooseABSlot(float value)
+{
+    touchHost(kABBank);
+    const unsigned recalls = recallCount_;
+    setParameter(kABBank, value);
+    if (!abAutomation_ || recallCount_ == recalls)
+        automate(kABBank, parameters_.normalised(kABBank));
+    releaseHost(kABBank);
 }
 
 float PlugBase::getParameter(int index) const
@@ -211,22 +232,29 @@ void PlugBase::storeABSlot(int slot)
 bool PlugBase::beginEdit(int index)
 {
     const Lock lock(mutex_);
-    if (isParameter(index)) {
-        history_.beginEdit(index);
-        ++openGestures_[index];
-    }
-    return AudioEffectX::beginEdit(index);
+    if (!isParameter(index))
+        return AudioEffectX::beginEdit(index);
+
+    history_.beginEdit(index);
+    ++openGestures_[index];
+    const bool answer = touchHost(index);
+    holdInGroup(index);
+    return answer;
 }
 
 bool PlugBase::endEdit(int index)
 {
     const Lock lock(mutex_);
-    if (isParameter(index)) {
-        history_.endEdit(index);
-        openGestures_[index] = std::max(openGestures_[index] - 1, 0);
-    }
+    // The last value of a gesture is designed at once, wherever the gesture began.
     applyParameters(true);
-    return AudioEffectX::endEdit(index);
+    if (!isParameter(index))
+        return AudioEffectX::endEdit(index);
+    if (openGestures_[index] == 0)
+        return false;
+
+    history_.endEdit(index);
+    --openGestures_[index];
+    return releaseHost(index);
 }
 
 void PlugBase::beginEditGroup()
@@ -239,34 +267,64 @@ void PlugBase::endEditGroup()
 {
     const Lock lock(mutex_);
     if (history_.groupDepth() == 1)
-        releaseGroupTouches();
+        releaseGroupHolds();
     history_.endGroup();
+}
+
+bool PlugBase::touchHost(int index)
+{
+    return hostTouches_[index]++ == 0 && AudioEffectX::beginEdit(index);
+}
+
+bool PlugBase::releaseHost(int index)
+{
+    if (hostTouches_[index] == 0)
+        return false;
+    return --hostTouches_[index] == 0 && AudioEffectX::endEdit(index);
+}
+
+/// Keeps the host's touch of a parameter until the open group ends, so that the host hears it released once,
+/// after the last change that the group makes.
+void PlugBase::holdInGroup(int index)
+{
+    if (!history_.isGrouping() || contains(groupHolds_, index))
+        return;
+    groupHolds_.push_back(index);
+    touchHost(index);
 }
 
 /// Gives a parameter that an open group sets a gesture of its own, which lasts until the group ends.
 void PlugBase::touchInGroup(int index)
 {
     // A slot is no edit: it is where the history begins.
-    if (!history_.isGrouping() || !isParameter(index) || index == kABBank || openGestures_[index] > 0)
+    if (!history_.isGrouping() || index == kABBank || openGestures_[index] > 0 ||
+        contains(groupHolds_, index))
         return;
     history_.beginEdit(index);
-    ++openGestures_[index];
-    groupTouches_.push_back(index);
-    AudioEffectX::beginEdit(index);
+    groupEdits_.push_back(index);
+    holdInGroup(index);
 }
 
-void PlugBase::releaseGroupTouches()
+void PlugBase::releaseGroupHolds()
 {
-    const std::vector<int> touched = std::exchange(groupTouches_, {});
-    if (touched.empty())
-        return;
-    for (const int index : touched) {
+    for (const int index : std::exchange(groupEdits_, {}))
         history_.endEdit(index);
-        --openGestures_[index];
-    }
+    const std::vector<int> held = std::exchange(groupHolds_, {});
+    if (held.empty())
+        return;
     applyParameters(true);
-    for (const int index : touched)
-        AudioEffectX::endEdit(index);
+    for (const int index : held)
+        releaseHost(index);
+}
+
+/// After a load, the gestures that are still open begin the new history from what the load left.
+void PlugBase::restartEdits()
+{
+    history_.clear();
+    for (int index = 0; index < kNumParams; ++index) {
+        if (openGestures_[index] > 0 || contains(groupEdits_, index))
+            history_.beginEdit(index);
+    }
 }
 
 void PlugBase::undo()
@@ -308,7 +366,7 @@ void PlugBase::loadValues(ParameterValues values, int slot, bool tellHost)
     records_.programs[getProgram()].values = values;
     records_.abSlots[slot].values = values;
     ++recallCount_;
-    history_.clear();
+    restartEdits();
     applyParameters(true);
 
     // The slot goes first: a host that plays the values back in this order recalls it before they arrive,
@@ -324,9 +382,9 @@ void PlugBase::loadValues(ParameterValues values, int slot, bool tellHost)
 
 void PlugBase::reportEdit(int index)
 {
-    AudioEffectX::beginEdit(index);
+    touchHost(index);
     automate(index, parameters_.normalised(index));
-    AudioEffectX::endEdit(index);
+    releaseHost(index);
 }
 
 void PlugBase::echo(int index)

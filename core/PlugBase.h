@@ -83,12 +83,14 @@ public:
     /// [lock-free] How often a program, a slot or a state has replaced all the values.
     unsigned getRecallCount() const { return recallCount_; }
 
+    /// The host hears each parameter touched once at a time, however many gestures overlap on it. An end
+    /// without its beginning does nothing. A gesture that outlives a loaded state begins the new history.
     bool beginEdit(int index) override;
     bool endEdit(int index) override;
     /// The gestures between these two are one step to undo, as one click that sets several parameters is.
-    /// The host still hears each of them. A parameter that is set through setParameterAutomated meanwhile,
-    /// outside a gesture of its own, is in the step too, and the host hears it touched from its first change
-    /// until the group ends. Pairs may nest.
+    /// A parameter that is set through setParameterAutomated meanwhile, outside a gesture of its own, is in
+    /// the step too. The host hears each parameter that the group touches or sets touched from then until the
+    /// group ends. Pairs may nest.
     void beginEditGroup();
     void endEditGroup();
     void undo();
@@ -124,14 +126,23 @@ private:
     void storeValue(int index, float value);
     void automate(int index, float value);
     void restore(const std::optional<EditStep>& step);
+    void chooseABSlot(float value);
+    /// The host hears a parameter touched at the first of these and released at the last.
+    bool touchHost(int index);
+    bool releaseHost(int index);
+    void holdInGroup(int index);
     void touchInGroup(int index);
-    void releaseGroupTouches();
+    void releaseGroupHolds();
+    void restartEdits();
 
     std::atomic<unsigned> recallCount_ = 0;
     EditHistory history_{parameters_};
     std::array<int, kNumParams> openGestures_{}; ///< For each parameter, how many gestures are open.
-    std::vector<int> groupTouches_;              ///< The gestures that the open group opened itself.
-    std::optional<int> beingReported_;           ///< The parameter that the host is hearing about just now.
+    std::array<int, kNumParams>
+        hostTouches_{};                ///< For each parameter, how many reasons the host has to hold it.
+    std::vector<int> groupHolds_;      ///< What the open group keeps touched for the host.
+    std::vector<int> groupEdits_;      ///< The gestures that the open group opened itself.
+    std::optional<int> beingReported_; ///< The parameter that the host is hearing about just now.
 };
 
 } // namespace tonalith

@@ -66,7 +66,7 @@ TEST(ABSlots, ARecallBringsBackTheStoredValuesIntoTheProgram)
 
     rig.core.setParameterAutomated(kABBank, 0.2f);
     EXPECT_EQ(rig.core.getParameter(kGain), 0.2f);
-    EXPECT_THAT(rig.hostCalls, ElementsAre(HostCall{audioMasterAutomate, kABBank, 1 / 7.0f}));
+    EXPECT_EQ(rig.hostCalls, gesture(kABBank, 1 / 7.0f)) << "the slot alone, as a gesture of its own";
     rig.core.setProgram(0);
     EXPECT_EQ(rig.core.getParameter(kGain), 0.2f);
 
@@ -171,6 +171,32 @@ TEST(EditHistory, StaysSoundWhateverOrderTheCallsComeIn)
     rig.core.endEditGroup();
     rig.core.redo();
     EXPECT_FALSE(rig.core.canRedo());
+}
+
+TEST(EditHistory, AnEndWithoutItsBeginningChangesNothing)
+{
+    CoreRig rig;
+    rig.drag(kBand1Gain, 0.6f);
+    rig.core.setParameter(kBand1Gain, 0.5f);
+    rig.core.endEdit(kBand1Gain);
+    EXPECT_TRUE(rig.core.canUndo()) << "a finished step that ends where the value is now";
+
+    // Nor does it end the touch of a parameter that an open group sets, which the host hears once.
+    rig.forgetCalls();
+    rig.core.beginEditGroup();
+    rig.core.setParameterAutomated(kBand2Gain, 0.7f);
+    rig.core.endEdit(kBand2Gain);
+    rig.core.endEdit(kBand2Gain);
+    rig.core.setParameterAutomated(kBand2Gain, 0.8f);
+    rig.core.endEditGroup();
+    EXPECT_EQ(rig.hostCalls, (std::vector<HostCall>{{audioMasterBeginEdit, kBand2Gain},
+                                                    {audioMasterAutomate, kBand2Gain, 0.7f},
+                                                    {audioMasterAutomate, kBand2Gain, 0.8f},
+                                                    {audioMasterEndEdit, kBand2Gain}}));
+    rig.core.undo();
+    EXPECT_EQ(rig.core.getParameter(kBand2Gain), 0.5f);
+    rig.core.undo();
+    EXPECT_FALSE(rig.core.canUndo());
 }
 
 TEST(EditHistory, OfTwoOverlappingGesturesOnlyTheOneThatMovedIsKept)

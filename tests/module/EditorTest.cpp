@@ -446,23 +446,39 @@ TEST_F(Editor, AKnobIsOneGestureForTheHostAndCanBeUndoneAndRedone)
     }
 }
 
-/// What the host heard changed outside a touch, or still touched at the end.
-std::vector<std::string> untouchedNotices(const std::vector<std::string>& notices)
+/// What a host that writes automation in touch mode would take amiss in one action's notices: a control
+/// touched while it is touched, changed outside a touch or after its release, or still touched at the end. A
+/// touch that changed nothing, such as the press of a click, writes nothing, and may come before one that
+/// does.
+std::vector<std::string> strayNotices(const std::vector<std::string>& notices)
 {
-    std::multiset<std::string> touched;
-    std::vector<std::string> untouched;
+    std::map<std::string, bool> touched; ///< Whether each touched control has changed since.
+    std::set<std::string> written;
+    std::vector<std::string> stray;
     for (const std::string& notice : notices) {
         const std::string control = notice.substr(notice.find(' ') + 1);
-        if (notice.starts_with("touch "))
-            touched.insert(control);
-        else if (notice.starts_with("release ") && touched.contains(control))
-            touched.erase(touched.find(control));
-        else if (!touched.contains(control))
-            untouched.push_back(notice);
+        const bool isTouch = notice.starts_with("touch ");
+        const bool inTouch = touched.contains(control);
+        if (written.contains(control))
+            stray.push_back(notice + " after its release");
+        else if (isTouch && inTouch)
+            stray.push_back(notice + " while touched");
+        else if (!isTouch && !inTouch)
+            stray.push_back(notice + " untouched");
+
+        if (isTouch)
+            touched[control] = false;
+        else if (notice.starts_with("change ") && inTouch)
+            touched[control] = true;
+        else if (notice.starts_with("release ") && inTouch) {
+            if (touched[control])
+                written.insert(control);
+            touched.erase(control);
+        }
     }
-    for (const std::string& control : touched)
-        untouched.push_back("unreleased " + control);
-    return untouched;
+    for (const auto& [control, changed] : touched)
+        stray.push_back("unreleased " + control);
+    return stray;
 }
 
 TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
@@ -492,6 +508,18 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         {"a Control-click on a handle", [](Session& user) { user.click(kBand3Handle, kWithControl); }},
         {"a double click on a handle", [](Session& user) { user.doubleClick(kBand3Handle); }},
         {"an Alt double click on a handle", [](Session& user) { user.doubleClick(kBand3Handle, kWithAlt); }},
+        {"a drag of linked gain and Q that takes Shift midway",
+         [](Session& user) {
+             user.click(knob(3, gainRow), kLink);
+             user.click(knob(3, qRow), kLink);
+             user.log.notices.clear();
+             user.press(kBand3Handle);
+             user.moveTo({313, 140});
+             user.moveTo({323, 130}, kWithShift);
+             user.moveTo({333, 110});
+             user.moveTo({343, 100});
+             user.release({343, 100});
+         }},
         {"a drag of linked knobs",
          [](Session& user) {
              user.click(knob(1, gainRow), kLink);
@@ -530,7 +558,7 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         act(user);
         const std::vector<double> after = user.settings();
         EXPECT_NE(after, before) << name << " changed nothing";
-        EXPECT_THAT(untouchedNotices(user.log.notices), IsEmpty()) << name;
+        EXPECT_THAT(strayNotices(user.log.notices), IsEmpty()) << name;
 
         user.click(kUndoButton);
         EXPECT_THAT(user.settings(), Pointwise(SameSetting(), before)) << "Undo after " << name;
@@ -571,6 +599,67 @@ TEST(EditorHistory, BeginsAgainWithEachProgramSlotAndLoadedState)
         user.enter(valueText(3, gainRow), "7");
         user.click(kUndoButton);
         EXPECT_THAT(user.settings(), Pointwise(SameSetting(), changed)) << name;
+    }
+}
+
+TEST(EditorHistory, ADragThatOutlivesALoadIsTheFirstStepOfTheNewHistory)
+{
+    const app::PlugInModule module;
+    const std::string bank = [&] {
+        Session other(module);
+        other.enter(valueText(2, gainRow), "-9");
+        other.enter(valueText(3, gainRow), "-9");
+        return other.instance.saveState();
+    }();
+    const std::pair<std::string_view, std::function<void(Session&)>> loads[] = {
+        {"a chunk from the host", [&](Session& user) { user.instance.loadState(bank); }},
+        {"slot B from the host", [](Session& user) { set(user.instance, {"A/B=1"}); }},
+    };
+    const std::pair<std::string_view, std::vector<Point>> drags[] = {
+        {"a knob", {knob(2, gainRow), knob(2, gainRow) - Point{0, 20}, knob(2, gainRow) - Point{0, 40}}},
+        {"a handle", {kBand3Handle, {313, 140}, {353, 102}}},
+    };
+    for (const auto& [loadName, load] : loads) {
+        for (const auto& [dragName, path] : drags) {
+            const std::string name = std::string(dragName) + " across " + std::string(loadName);
+            Session user(module);
+            set(user.instance, {"A/B=1", "Band2 Gain=-9", "Band3 Gain=-9", "A/B=0"});
+            user.press(path[0]);
+            user.moveTo(path[1]);
+            load(user);
+            const std::vector<double> loaded = user.settings();
+            user.moveTo(path[2]);
+            user.release(path[2]);
+            const std::vector<double> dragged = user.settings();
+            ASSERT_NE(dragged, loaded) << name;
+
+            user.click(kUndoButton);
+            EXPECT_THAT(user.settings(), Pointwise(SameSetting(), loaded)) << "Undo after " << name;
+            user.click(kRedoButton);
+            EXPECT_THAT(user.settings(), Pointwise(SameSetting(), dragged)) << "Redo after " << name;
+        }
+    }
+}
+
+TEST(EditorAutomation, ASlotChosenInTheEditorIsOneTouchOfItsControlAheadOfItsValues)
+{
+    for (const bool automatesSlots : {false, true}) {
+        prefer(automatesSlots ? R"("A/B Automation": 1)" : R"("A/B Automation": 0)");
+        const app::PlugInModule module;
+        Session user(module);
+        set(user.instance, {"A/B=1", "Band2 Gain=6", "A/B=0"});
+        const std::string slot = std::to_string(user.instance.findControl("A/B"));
+        user.log.notices.clear();
+        user.choose(kABMenu, 1);
+        EXPECT_NEAR(user.valueOf("Band2 Gain"), 6, 0.001);
+        EXPECT_THAT(strayNotices(user.log.notices), IsEmpty()) << automatesSlots;
+        ASSERT_GE(user.log.notices.size(), 3U) << automatesSlots;
+        EXPECT_THAT(std::vector(user.log.notices.begin(), user.log.notices.begin() + 2),
+                    ElementsAre("touch " + slot, "change " + slot))
+            << automatesSlots;
+        EXPECT_EQ(std::count(user.log.notices.begin(), user.log.notices.end(), "change " + slot), 1)
+            << automatesSlots;
+        EXPECT_EQ(user.log.notices.size() == 3, !automatesSlots) << "the values are heard with All only";
     }
 }
 

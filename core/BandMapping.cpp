@@ -1,5 +1,6 @@
 #include "core/BandMapping.h"
 
+#include "dsp/AnalogPrototype.h"
 #include "dsp/EQBank.h"
 
 #include <algorithm>
@@ -26,13 +27,19 @@ constexpr std::array<PassFilter, 3> kPassFilters{{
     {kRowHPF2, kFilterHighPass, kHPF2Bypass, kHPF2Frequency, kHPF2Order, std::nullopt},
 }};
 
-FilterType bandType(int band, bool switched)
+FilterType bandType(int band, const LiveParameters& parameters)
 {
+    const bool switched = parameters.isOn(kBandTypeParams[band - 1]);
     if (band == kRowBand1)
         return switched ? kFilterBell : kFilterLowShelf;
     if (band == kRowBand6)
         return switched ? kFilterBell : kFilterHighShelf;
     return switched ? kFilterNotch : kFilterBell;
+}
+
+float bandGain(int band, const LiveParameters& parameters)
+{
+    return parameters.heard(kBandGainParams[band - 1]) * parameters.heard(kScale);
 }
 
 /// The filter that passes what a band of this type acts on.
@@ -55,7 +62,7 @@ void mapPassFilter(const PassFilter& filter, const LiveParameters& parameters, b
 
 void switchBand(int band, const LiveParameters& parameters, std::optional<int> listenBand, EQBank& bank)
 {
-    const FilterType type = bandType(band, parameters.isOn(kBandTypeParams[band - 1]));
+    const FilterType type = bandType(band, parameters);
     if (listenBand) {
         bank.setBypass(band != listenBand, band);
         bank.setType(band == listenBand ? listeningType(type) : kFilterNone, band);
@@ -67,7 +74,7 @@ void switchBand(int band, const LiveParameters& parameters, std::optional<int> l
 
 void tuneBand(int band, const LiveParameters& parameters, const ListenOverrides& overrides, EQBank& bank)
 {
-    const float gain = parameters.heard(kBandGainParams[band - 1]) * parameters.heard(kScale);
+    const float gain = bandGain(band, parameters);
     const double hz =
         parameters.heard(kBandFrequencyParams[band - 1]) * shiftFactor(parameters.heard(kFShift));
 
@@ -78,6 +85,14 @@ void tuneBand(int band, const LiveParameters& parameters, const ListenOverrides&
 }
 
 } // namespace
+
+double trueQOfBand(const LiveParameters& parameters, int band, double q)
+{
+    const BandSettings own{.type = bandType(band, parameters),
+                           .gain = bandGain(band, parameters),
+                           .musicality = parameters.heard(kMusicality)};
+    return trueQ(own, q);
+}
 
 void mapParametersToBands(const LiveParameters& parameters, std::optional<int> listenBand,
                           const ListenOverrides& overrides, EQBank& bank)

@@ -136,7 +136,7 @@ float Plug::toNatural(int index, float normalised) const
     if (bandOf(kBandFrequencyParams, index))
         return static_cast<float>(plain * shiftFactor(parameters_.natural(kFShift)));
     if (const std::optional<int> band = bandOf(kBandQParams, index); band && showTrueQ_)
-        return static_cast<float>(eqBank_->trueQ(plain, *band));
+        return static_cast<float>(trueQOfBand(parameters_, *band, plain));
     return plain;
 }
 
@@ -149,8 +149,8 @@ float Plug::toNormalised(int index, float natural) const
     } else if (bandOf(kBandFrequencyParams, index)) {
         plain = static_cast<float>(natural / shiftFactor(parameters_.natural(kFShift)));
     } else if (const std::optional<int> band = bandOf(kBandQParams, index); band && showTrueQ_) {
-        // The true Q is the plain one times a factor that only the band's gain and interaction decide.
-        plain = static_cast<float>(natural / eqBank_->trueQ(1, *band));
+        // The true Q is the plain one times a factor that the Q itself does not change.
+        plain = static_cast<float>(natural / trueQOfBand(parameters_, *band, 1));
     }
     return kParameterDefinitions[index].toNormalised(plain);
 }

@@ -168,7 +168,7 @@ void PlugEd::showAllParameters()
 void PlugEd::showTrueQsAfter(int index)
 {
     for (int band = 0; band < kNumBands; ++band) {
-        if (index == kMusicality || index == kBandGainParams[band])
+        if (index == kMusicality || index == kBandGainParams[band] || index == kBandTypeParams[band])
             showCurrentValue(kBandQParams[band]);
     }
 }

@@ -726,28 +726,85 @@ TEST_F(Editor, WithTrueQShownATypedQIsTheQThatIsThenShown)
     const auto shownQ = [&] { return user.instance.textOf(q, user.instance.getValue(q)); };
 
     // The ends of each range are those of the plain Q, times the factor that the gain and the interaction
-    // give.
+    // give. A notch has no such factor.
     struct Case {
         std::string_view gain;
         std::string_view interaction;
         std::vector<std::string_view> typed;
+        bool notch = false;
     };
     const Case cases[] = {
-        {"0", "12", {"0.10", "2.00", "50.00"}},     {"9", "0", {"0.10", "2.00", "50.00"}},
-        {"9", "6", {"0.20", "2.00", "97.43"}},      {"-12", "12", {"0.91", "2.00", "452.08"}},
-        {"0.01", "0.5", {"0.11", "2.00", "51.46"}}, {"18", "12", {"2.35", "30.00", "1174"}}};
-    for (const Case& settings : cases) {
-        set(user.instance, {"Band3 Gain=" + std::string(settings.gain),
-                            "Gain/Q Interaction=" + std::string(settings.interaction)});
-        for (const std::string_view typed : settings.typed) {
+        {"9", "6", {"0.10", "2.00", "50.00"}, true}, {"0", "12", {"0.10", "2.00", "50.00"}},
+        {"9", "0", {"0.10", "2.00", "50.00"}},       {"9", "6", {"0.20", "2.00", "97.43"}},
+        {"-12", "12", {"0.91", "2.00", "452.08"}},   {"0.01", "0.5", {"0.11", "2.00", "51.46"}},
+        {"18", "12", {"2.35", "30.00", "1174"}}};
+
+    // The entry's own gesture lets AutoListen put a band-pass of another gain in the band's place, and the
+    // factor is still the band's own. Without AutoListen, then with each "AutoListen Gain".
+    constexpr std::string_view kAutoListenGains[] = {"Correct", "+12dB", "0dB"};
+    for (const std::optional<int> autoListenGain :
+         {std::optional<int>(), std::optional(0), std::optional(1), std::optional(2)}) {
+        if (autoListenGain) {
+            user.prefer(3, 3, *autoListenGain);
+            set(user.instance, {"AutoListen=1"});
+        }
+        const std::string listening =
+            autoListenGain ? "AutoListen Gain " + std::string(kAutoListenGains[*autoListenGain])
+                           : "no AutoListen";
+        for (const Case& settings : cases) {
+            set(user.instance, {"Band3 Gain=" + std::string(settings.gain),
+                                "Gain/Q Interaction=" + std::string(settings.interaction),
+                                settings.notch ? "Band3 Type=1" : "Band3 Type=0"});
+            for (const std::string_view typed : settings.typed) {
+                user.enter(valueText(3, qRow), typed);
+                EXPECT_EQ(shownQ(), std::string(typed) + " Q")
+                    << settings.gain << " dB, interaction " << settings.interaction
+                    << (settings.notch ? ", a notch, " : ", ") << listening;
+            }
+        }
+        for (const auto& [typed, shown] : {std::pair{"2", "2.35 Q"}, {"5000", "1174 Q"}}) {
             user.enter(valueText(3, qRow), typed);
-            EXPECT_EQ(shownQ(), std::string(typed) + " Q")
-                << settings.gain << " dB, interaction " << settings.interaction;
+            EXPECT_EQ(shownQ(), shown) << listening;
         }
     }
-    for (const auto& [typed, shown] : {std::pair{"2", "2.35 Q"}, {"5000", "1174 Q"}}) {
-        user.enter(valueText(3, qRow), typed);
-        EXPECT_EQ(shownQ(), shown);
+}
+
+TEST_F(Editor, WithTrueQShownADraggedQShowsTheBandsOwnWhileAutoListenListens)
+{
+    user.prefer(3, 7, 1); // "Show True Q": "Yes"
+    user.prefer(3, 3, 1); // "AutoListen Gain": "+12dB"
+    set(user.instance, {"Band3 Gain=9", "Gain/Q Interaction=6"});
+    const int q = user.instance.findControl("Band3 Q");
+    const ControlValue resting = user.instance.getValue(q);
+    const auto shownQ = [&] { return user.instance.textOf(q, user.instance.getValue(q)); };
+
+    // The knob, and the handle's alternative drag, which moves a bell's Q. Whether AutoListen puts a
+    // band-pass of another gain in the band's place or not, each shows the same Q in the middle and at the
+    // end.
+    struct Drag {
+        Point from;
+        Point to;
+        os::MouseButton button;
+    };
+    for (const auto& [from, to, button] :
+         {Drag{knob(3, qRow), knob(3, qRow) - Point{0, 40}, os::MouseButton::left},
+          {handleAt(450, 9), handleAt(450, 9) + Point{0, -30}, os::MouseButton::right}}) {
+        std::vector<std::string> midway;
+        std::vector<std::vector<os::Pixel>> shownMidway;
+        for (const std::string_view autoListen : {"AutoListen=0", "AutoListen=1"}) {
+            set(user.instance, {autoListen});
+            user.instance.setValue(q, resting);
+            advanceTime(kDisplayFrameMilliseconds);
+            user.press(from, {}, button);
+            user.moveTo(to);
+            midway.push_back(shownQ());
+            shownMidway.push_back(user.pixelsAround(valueText(3, qRow)));
+            user.release(to, {}, button);
+            EXPECT_EQ(shownQ(), midway.back()) << autoListen;
+        }
+        EXPECT_NE(midway[0], user.instance.textOf(q, resting)) << "the Q moves";
+        EXPECT_EQ(midway[1], midway[0]);
+        EXPECT_EQ(shownMidway[1], shownMidway[0]) << midway[0];
     }
 }
 

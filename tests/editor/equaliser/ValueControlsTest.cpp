@@ -115,10 +115,10 @@ TEST_F(ValueControls, TextsFollowWhatTheyDependOn)
     EXPECT_EQ(control<CEQText>(kBand3Frequency).getText(), "A4+0");
 
     prefer("Show True Q", 1);
-    for (const int cause : {kMusicality, kBand3Gain}) {
+    for (const int cause : {kMusicality, kBand3Gain, kBand3Type}) {
         const std::string before = control<CEQText>(kBand3Q).getText();
         set(cause, 6);
-        EXPECT_NE(control<CEQText>(kBand3Q).getText(), before);
+        EXPECT_NE(control<CEQText>(kBand3Q).getText(), before) << cause;
     }
 }
 

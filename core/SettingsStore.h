@@ -49,8 +49,8 @@ private:
 
     mutable std::mutex mutex_;
     std::optional<JSONNode> values_;
-    std::optional<os::StoredSetting>
-        unreadable_; ///< Stored values that could not be read, until they are kept.
+    /// Stored values that could not be read, until they are kept.
+    std::optional<os::StoredSetting> unreadable_;
     std::optional<JSONNode> defaults_;
 };
 

@@ -26,8 +26,8 @@ struct StoredSetting {
     bool operator==(const StoredSetting&) const = default;
 };
 
-/// [any thread] The value exactly as it is stored, whatever its size. Nothing if it is missing or holds no
-/// bytes, or if what stands in its place is no stored value, such as a pipe, which is never waited for.
+/// [any thread] The value exactly as it is stored, whatever its size. Nothing if it is missing or empty, or
+/// if what stands in its place is no stored value, such as a pipe, which is never waited for.
 std::optional<StoredSetting> readStoredSetting(std::string_view name);
 
 /// [any thread] Replaces the value whole by `value`. Answers false, and leaves it as it was, if that fails.

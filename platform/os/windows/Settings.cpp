@@ -30,7 +30,8 @@ std::optional<StoredSetting> queryValue(HKEY key, const std::wstring& name)
     }
 }
 
-/// Nothing but the terminating zero is as empty as no bytes at all, as readSetting() sees it.
+/// A text of nothing but its terminating zero is as empty as no bytes at all: readSetting() finds nothing in
+/// either.
 bool holdsNothing(const StoredSetting& value)
 {
     return value.bytes.find_first_not_of('\0') == std::string::npos &&

@@ -19,18 +19,6 @@ std::string_view trimmed(std::string_view text)
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
-std::optional<double> parseNumber(std::string_view text)
-{
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 bool canTake(const Instance& instance, int control, double natural)
 {
     if (instance.toNatural(control, instance.toControlValue(control, natural)) == natural)
@@ -74,6 +62,18 @@ void checkWritable(const std::filesystem::path& path)
 }
 
 } // namespace
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 void applySettings(const Settings& settings, Instance& instance)
 {

@@ -28,6 +28,9 @@ void saveBank(const Settings& settings, Instance& instance);
 /// Gives the control NAME the natural value VALUE. One that it cannot take is refused, never rounded.
 void assign(Instance& instance, std::string_view assignment);
 
+/// A finite number in the whole of `text`, which may begin with a plus sign. Nothing for any other text.
+std::optional<double> parseNumber(std::string_view text);
+
 /// The shortest text that gives a natural value to six digits.
 std::string formatNumber(double value);
 

@@ -12,8 +12,6 @@ constexpr std::string_view kGlobalsName = "globals";
 constexpr std::size_t kGlobalsCapacity = 8192;
 /// Where values that could not be read are kept for the user, since the defaults take their place.
 constexpr std::string_view kUnreadableName = "globals.unreadable";
-/// Values longer than the store reads are still kept, up to this size.
-constexpr std::size_t kUnreadableCapacity = 1 << 20;
 
 std::optional<JSONNode> parseObject(std::string_view text)
 {
@@ -41,9 +39,10 @@ bool isOption(const JSONNode* entry, const JSONNode& stored)
 void SettingsStore::loadSettingsValues()
 {
     const std::lock_guard lock(mutex_);
-    std::optional<std::string> text = os::readSetting(kGlobalsName, kUnreadableCapacity);
-    values_ = text && text->size() < kGlobalsCapacity ? parseObject(*text) : std::nullopt;
-    unreadable_ = values_ ? std::nullopt : std::move(text);
+    const std::optional<std::string> text = os::readSetting(kGlobalsName, kGlobalsCapacity);
+    values_ = text ? parseObject(*text) : std::nullopt;
+    // Kept as they are stored, however long, and whatever a reader would make of their last byte.
+    unreadable_ = values_ ? std::nullopt : os::readStoredSetting(kGlobalsName);
 }
 
 void SettingsStore::seedSettingsValues(std::string_view defaultsText)
@@ -135,7 +134,7 @@ void SettingsStore::saveSettingsValues()
     // Values that could not be read are replaced only once they are kept. One copy is enough: the latest
     // holds the settings that the user had last.
     if (unreadable_) {
-        if (!os::writeSetting(kUnreadableName, *unreadable_))
+        if (!os::writeStoredSetting(kUnreadableName, *unreadable_))
             return;
         unreadable_.reset();
     }

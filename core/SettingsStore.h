@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JSON.h"
+#include "platform/os/Settings.h"
 
 #include <mutex>
 #include <optional>
@@ -48,7 +49,8 @@ private:
 
     mutable std::mutex mutex_;
     std::optional<JSONNode> values_;
-    std::optional<std::string> unreadable_; ///< Stored values that could not be read, until they are kept.
+    /// Stored values that could not be read, until they are kept.
+    std::optional<os::StoredSetting> unreadable_;
     std::optional<JSONNode> defaults_;
 };
 

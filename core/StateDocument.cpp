@@ -24,10 +24,30 @@ JSONNode writeParameters(const ParameterValues& values)
     return object;
 }
 
-bool holdsObject(const JSONNode* array)
+/// The parameter that a member of "parameters" sets, if it names one exactly.
+std::optional<int> parameterNamedBy(const JSONNode& member)
+{
+    // The value alone does not tell: kNumPrograms has that of a parameter.
+    const int index = registryValueForName(member.key);
+    if (isParameter(index) && nameRegistry().nameForValue(index) == member.key)
+        return index;
+    return std::nullopt;
+}
+
+const JSONNode* parametersOf(const JSONNode& object)
+{
+    return getJSONObjectItem(object, "parameters", kJSONObject);
+}
+
+/// Whether a program or slot of `array` sets a parameter.
+bool setsAParameter(const JSONNode* array)
 {
     return array != nullptr && std::ranges::any_of(array->children, [](const JSONNode& element) {
-               return element.type == kJSONObject;
+               const JSONNode* parameters = parametersOf(element);
+               return parameters != nullptr &&
+                      std::ranges::any_of(parameters->children, [](const JSONNode& member) {
+                          return parameterNamedBy(member).has_value();
+                      });
            });
 }
 
@@ -93,7 +113,7 @@ bool StateReader::isProgram() const
 
 bool StateReader::isBank() const
 {
-    return holdsObject(programs_) || holdsObject(abSlots_);
+    return setsAParameter(programs_) || setsAParameter(abSlots_);
 }
 
 void StateReader::readPrograms(std::span<ProgramRecord> programs) const
@@ -131,16 +151,14 @@ void StateReader::readNamed(const JSONNode& object, ProgramRecord& program) cons
 
 void StateReader::readParameters(const JSONNode& object, ParameterValues& values) const
 {
-    const JSONNode* parameters = getJSONObjectItem(object, "parameters", kJSONObject);
+    const JSONNode* parameters = parametersOf(object);
     if (parameters == nullptr)
         return;
 
     for (const JSONNode& member : parameters->children) {
-        // The value alone does not tell: kNumPrograms has that of a parameter.
-        const int index = registryValueForName(member.key);
-        if (isParameter(index) && nameRegistry().nameForValue(index) == member.key)
-            values[index] =
-                acceptNormalised(convertLoadedValue(index, member.valueDouble)).value_or(values[index]);
+        if (const std::optional<int> index = parameterNamedBy(member))
+            values[*index] =
+                acceptNormalised(convertLoadedValue(*index, member.valueDouble)).value_or(values[*index]);
     }
 }
 

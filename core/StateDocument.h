@@ -30,8 +30,9 @@ public:
     bool isProgram() const;
     void readProgram(ProgramRecord& program) const { readNamed(root_, program); }
 
-    /// Whether "presets" or "ab" holds an object. A state with neither has nothing to load, even where it
-    /// has the arrays.
+    /// Whether a program of "presets" or a slot of "ab" sets a parameter. A state with neither has nothing
+    /// to load, even where it has the arrays: without "ab" it would only fill every slot with the current
+    /// program.
     bool isBank() const;
     bool hasPrograms() const { return programs_ != nullptr; }
     bool hasABSlots() const { return abSlots_ != nullptr; }

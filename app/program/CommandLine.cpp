@@ -1,5 +1,6 @@
 #include "app/program/CommandLine.h"
 
+#include "app/Settings.h"
 #include "app/program/Info.h"
 #include "app/program/Play.h"
 #include "app/program/Render.h"
@@ -19,6 +20,14 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kLargestBlock = 1 << 20;
 constexpr const char* kOptionalInputHelp = "The audio file. Without one, the built-in test signal";
+
+/// Comes before a range check, which would call a word that is no number out of range.
+CLI::Validator numberCheck()
+{
+    return {
+        [](const std::string& text) { return parseNumber(text) ? std::string() : text + " is not a number"; },
+        ""};
+}
 
 /// Takes the text whole, where the parser would split a path at its blanks.
 template <typename Path>
@@ -54,6 +63,7 @@ void addRender(CLI::App& program, const Console& console)
     addPath(command, "OUT", options->output, "Where the result goes. May be IN")->required();
     addSettings(command, options->settings);
     command.add_option("--block", options->blockFrames, "The host's block size in frames")
+        ->check(numberCheck())
         ->check(CLI::Range(1, kLargestBlock))
         ->capture_default_str();
     command.callback([options, &console] { render(*options, console); });
@@ -78,6 +88,25 @@ void addSnapshot(CLI::App& program)
     command.callback([options] { snapshot(*options); });
 }
 
+/// "a, b and c"
+std::string listed(const std::vector<const CLI::App*>& commands)
+{
+    std::string list;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        list += (i == 0 ? "" : i + 1 < commands.size() ? ", " : " and ") + commands[i]->get_name();
+    return list;
+}
+
+/// The parser would only ask for a command where the first word names none.
+std::string usageProblem(const CLI::App& program, const CLI::ParseError& error)
+{
+    const std::vector<std::string> unknown = program.remaining();
+    if (!program.get_subcommands().empty() || unknown.empty())
+        return error.what();
+    return "\"" + unknown.front() + "\" is not a command; the commands are " +
+           listed(program.get_subcommands([](const CLI::App*) { return true; }));
+}
+
 } // namespace
 
 int runProgram(const std::vector<std::string>& arguments, const Console& console)
@@ -98,7 +127,7 @@ int runProgram(const std::vector<std::string>& arguments, const Console& console
     } catch (const CLI::Success& request) {
         return program.exit(request, console.out, console.errors);
     } catch (const CLI::ParseError& error) {
-        console.complain() << error.what() << " (see tonalith --help)\n";
+        console.complain() << usageProblem(program, error) << " (see tonalith --help)\n";
         return kExitUsage;
     } catch (const std::exception& error) {
         console.complain() << error.what() << '\n';

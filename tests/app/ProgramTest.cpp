@@ -127,6 +127,25 @@ TEST(Info, ListsTheTypesAndTheControls)
         EXPECT_THAT(squeezed, HasSubstr(line));
 }
 
+TEST(Program, NamesTheWordThatItDidNotUnderstand)
+{
+    const std::string commands = "; the commands are info, render, play and snapshot (see tonalith --help)\n";
+    const std::pair<Arguments, std::string> cases[] = {
+        {{"rendr", "in.wav", "out.wav"}, "tonalith: \"rendr\" is not a command" + commands},
+        {{"--bogus"}, "tonalith: \"--bogus\" is not a command" + commands},
+        {{}, "tonalith: A subcommand is required (see tonalith --help)\n"},
+        {{"render", ":test", "out.wav", "--block", "abc"},
+         "tonalith: --block: abc is not a number (see tonalith --help)\n"},
+        {{"render", ":test", "out.wav", "--block", "1.5"},
+         "tonalith: --block: Value 1.5 not in range 1 to 1048576 (see tonalith --help)\n"},
+    };
+    for (const auto& [arguments, errors] : cases) {
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.errors, errors);
+    }
+}
+
 class EveryMode : public testing::TestWithParam<int> {
 protected:
     std::string mode = "Mode=" + std::to_string(GetParam());
@@ -289,6 +308,9 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
         {{in, out, "--bank", file("missing.tlx")}, "missing.tlx: "},
         {{in, out, "--bank", text}, "no bank"},
         {{in, out, "--bank", writeBytes("empty.tlx", R"({"presets": [], "ab": []})")}, "no bank"},
+        {{in, out, "--bank", writeBytes("unnamed.tlx", R"({"presets": [{"name": "x"}]})")}, "no bank"},
+        {{in, out, "--bank", writeBytes("unknown.tlx", R"({"ab": [{"parameters": {"kNothing": 1}}]})")},
+         "no bank"},
         {{in, out, "--block", "0"}, "--block"},
         {{in}, "OUT"},
         {setting({"Gain"}, {in, out}), "NAME=VALUE"},

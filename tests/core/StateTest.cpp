@@ -217,7 +217,7 @@ TEST(State, ProgramsSlotsAndSelectionCombineWithoutLosingValues)
 
 TEST(State, ARefusedChunkChangesNothing)
 {
-    const std::string bank = R"({"presets":[{"name":"Loaded"}]})";
+    const std::string bank = R"({"presets":[{"name":"Loaded","parameters":{"kGain":0.5}}]})";
     const std::string good = zipped(bank);
     std::string badChecksum = good;
     badChecksum.back() ^= 1;
@@ -251,7 +251,8 @@ TEST(DefaultBank, TheUsersComesBeforeTheFactorys)
 {
     const auto save = [](const std::filesystem::path& file, const std::string& name) {
         std::filesystem::create_directories(file.parent_path());
-        ASSERT_FALSE(os::replaceFile(file, zipped(R"({"presets":[{"name":")" + name + "\"}]}")));
+        ASSERT_FALSE(os::replaceFile(
+            file, zipped(R"({"presets":[{"parameters":{"kGain":0.5},"name":")" + name + "\"}]}")));
     };
     const std::filesystem::path folder = os::defaultBankFolder("Quorvane", "Tonalith");
     EXPECT_EQ(Plug().getDefaultBankPath(), folder / "Default Bank.tlx");

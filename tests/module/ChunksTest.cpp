@@ -97,8 +97,15 @@ TEST_F(Chunk, ThatIsRefusedSaysSoAndChangesNothing)
         {"no program", kChunk, whole(R"({"presets":[]})"), -7401},
         {"no slot", kChunk, whole(R"({"ab":[]})"), -7401},
         {"programs that are no objects", kChunk, whole(R"({"presets":[1,2,3]})"), -7401},
+        {"an empty program", kChunk, whole(R"({"presets":[{}]})"), -7401},
+        {"no known parameter", kChunk, whole(R"({"presets":[{"parameters":{"kNothing":1}}]})"), -7401},
+        {"parameters that are no object", kChunk, whole(R"({"presets":[{"parameters":[]}]})"), -7401},
+        {"a name alone", kChunk, whole(R"({"presets":[{"name":"x"}]})"), -7401},
         {"another chunk", hostCode("TNLH"), recordOf(bank, size), -7304},
         {"nothing wrong", kChunk, recordOf(bank + "ignored", size), kNoError},
+        {"one parameter in a later slot", kChunk,
+         whole(R"({"presets":[{}],"ab":[{"parameters":{"kNothing":1}},{"parameters":{"kGain":0.5}}]})"),
+         kNoError},
     };
     // Slots that differ from the program show a bank that fills them with it.
     set(instance, {"A/B=1", "Gain=3", "A/B=0"});

@@ -1019,6 +1019,25 @@ TEST_F(Editor, ASavedBankBringsTheSoundAndTheLookToAnotherInstance)
     EXPECT_EQ(other.pixelsAround(kAnalyserSwitch), user.pixelsAround(kAnalyserSwitch));
 }
 
+TEST_F(Editor, TheAnalysersScaleFallsFromZeroWithoutAMinusSign)
+{
+    // The first character of the analyser's labels at the graph's left edge, where a minus sign stands.
+    constexpr os::Rect kTopLabelsSign{67, 42, 70, 51};
+    constexpr os::Rect kNextLabelsSign{67, 77, 70, 86};
+    const auto signPixels = [&](os::Rect area) {
+        constexpr int kLabelRed = 87;
+        constexpr int kLabelBlue = 166;
+        const std::vector<os::Pixel> pixels = user.pixelsIn(area);
+        return std::count_if(pixels.begin(), pixels.end(), [](os::Pixel pixel) {
+            return std::abs(static_cast<int>(pixel >> 16 & 0xff) - kLabelRed) < 4 &&
+                   std::abs(static_cast<int>(pixel & 0xff) - kLabelBlue) < 4;
+        });
+    };
+    user.click(kAnalyserSwitch);
+    EXPECT_EQ(signPixels(kNextLabelsSign), 3) << "-16dB";
+    EXPECT_EQ(signPixels(kTopLabelsSign), 0) << "0dB";
+}
+
 TEST_F(Editor, APreferenceTakesEffectAtOnceAndIsKept)
 {
     const auto precise = user.pixelsAround(valueText(6, frequencyRow));

@@ -99,6 +99,7 @@ TEST(Module, KeepsPreferencesThatItCannotReadBesideTheDefaults)
 {
     const std::string cutShort = R"({"Meter Type":2,"Solo Mode":1,"FFT IR)";
     const std::string tooLong = R"({"Meter Type":2)" + std::string(9000, ' ') + "}";
+    const std::string huge = cutShort + std::string(3'000'000 - cutShort.size(), ' ');
     const std::string readable = R"({"Meter Type":2})";
     using Text = std::optional<std::string>;
     struct Case {
@@ -110,13 +111,21 @@ TEST(Module, KeepsPreferencesThatItCannotReadBesideTheDefaults)
     const Case cases[] = {
         {"cut short", cutShort, {}, cutShort},
         {"too long", tooLong, {}, tooLong},
+        {"far too long", huge, {}, huge},
         {"no object", "[2]", {}, "[2]"},
+        {"no object, in a line", "[2]\n", {}, "[2]\n"},
         {"unreadable again", cutShort, "{broken", cutShort},
         {"readable", readable, "{broken", "{broken"},
         {"missing", {}, {}, {}},
     };
+    /// The bytes that the system stores for `text`.
+    const auto storedAs = [](const Text& text) {
+        os::writeSetting("expected", text.value_or(""));
+        return os::readStoredSetting("expected");
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const std::optional<os::StoredSetting> expected = storedAs(c.keptAfter);
         // An empty value counts as none.
         os::writeSetting("globals", c.stored.value_or(""));
         os::writeSetting("globals.unreadable", c.keptBefore.value_or(""));
@@ -124,7 +133,9 @@ TEST(Module, KeepsPreferencesThatItCannotReadBesideTheDefaults)
             const PlugInModule module;
             const Instance instance(module.type(TypeKind::realTime, 2), kHostRate);
         }
-        EXPECT_EQ(os::readSetting("globals.unreadable", 1 << 16), c.keptAfter);
+        const std::optional<os::StoredSetting> kept = os::readStoredSetting("globals.unreadable");
+        EXPECT_EQ(kept ? kept->bytes.size() : 0, expected ? expected->bytes.size() : 0);
+        EXPECT_TRUE(kept == expected) << "kept byte for byte";
         const std::string globals = os::readSetting("globals", 1 << 16).value_or("");
         if (c.stored == readable)
             EXPECT_EQ(globals, readable);

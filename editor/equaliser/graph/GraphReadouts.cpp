@@ -1,6 +1,7 @@
 #include "editor/equaliser/graph/GraphReadouts.h"
 
 #include "core/Numbers.h"
+#include "editor/equaliser/ScaleLabel.h"
 #include "editor/equaliser/graph/GraphText.h"
 
 namespace tonalith {
@@ -8,7 +9,7 @@ namespace {
 
 std::string wholeDecibels(double level)
 {
-    return formatFixed(level, 0) + "dB";
+    return wholeLevel(level) + "dB";
 }
 
 } // namespace

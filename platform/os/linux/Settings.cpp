@@ -2,7 +2,15 @@
 
 #include "platform/os/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace tonalith::os {
 
@@ -22,15 +30,45 @@ fs::path settingsFolder()
     return userFolder("XDG_CONFIG_HOME", "~/.config") / "Quorvane" / "Tonalith";
 }
 
+/// At most `limit` bytes of the value's file. Only a regular file holds a value: opening a pipe would wait
+/// for a writer, and reading one would take what was meant for another reader, so it is opened without
+/// waiting and refused.
+std::optional<std::string> readValueFile(std::string_view name, std::size_t limit)
+{
+    const fs::path file = settingsFolder() / name;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+
+    std::optional<std::string> bytes;
+    if (struct stat status = {}; fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace();
+        std::array<char, 16384> block;
+        while (bytes && bytes->size() < limit) {
+            const ssize_t count =
+                read(descriptor, block.data(), std::min(block.size(), limit - bytes->size()));
+            if (count == 0)
+                break;
+            if (count > 0)
+                bytes->append(block.data(), static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                bytes.reset();
+        }
+    }
+    close(descriptor);
+    return bytes;
+}
+
 } // namespace
 
 std::optional<std::string> readSetting(std::string_view name, std::size_t capacity)
 {
-    std::string text = readFile(settingsFolder() / name, capacity).bytes;
+    // One byte more than fits shows a value that does not, even after its line break has gone.
+    std::optional<std::string> text = readValueFile(name, capacity + 1);
     // A value that was written by hand ends in a line break.
-    if (text.ends_with('\n'))
-        text.pop_back();
-    if (text.empty() || text.size() >= capacity)
+    if (text && text->ends_with('\n'))
+        text->pop_back();
+    if (!text || text->empty() || text->size() >= capacity)
         return std::nullopt;
     return text;
 }
@@ -41,6 +79,19 @@ bool writeSetting(std::string_view name, std::string_view text)
     std::error_code error;
     fs::create_directories(folder, error);
     return !error && !replaceFile(folder / name, text);
+}
+
+std::optional<StoredSetting> readStoredSetting(std::string_view name)
+{
+    std::optional<std::string> bytes = readValueFile(name, std::numeric_limits<std::size_t>::max());
+    if (!bytes || bytes->empty())
+        return std::nullopt;
+    return StoredSetting{std::move(*bytes)};
+}
+
+bool writeStoredSetting(std::string_view name, const StoredSetting& value)
+{
+    return writeSetting(name, value.bytes);
 }
 
 fs::path defaultBankFolder(std::string_view vendor, std::string_view product)

@@ -328,6 +328,7 @@ TEST_F(Graph, ReadoutsSayWhatLiesUnderTheMouse)
     EXPECT_EQ(both.cursor, "Cursor: 2000.0Hz, -16dB");
     EXPECT_EQ(both.analyser, "Analyser: -48dB, -48dB");
     EXPECT_EQ(both.graph, "Graph: -7.50 dB");
+    EXPECT_EQ(readoutsAt({0, 1}, axis, kHeight, &curves, &analyser).cursor, "Cursor: 2000.0Hz, 0dB");
     EXPECT_EQ(readoutsAt({0, 83}, axis, kHeight, &curves, nullptr).cursor, "Cursor: 2000.0Hz");
     for (const int outside : {-1, kWidth})
         EXPECT_EQ(readoutsAt({outside, 83}, axis, kHeight, &curves, &analyser).cursor, "");

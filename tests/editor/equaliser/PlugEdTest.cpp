@@ -299,6 +299,8 @@ TEST_F(PlugEdTest, ABankThatCannotBeSavedOrLoadedSaysSoAndChangesNothing)
     const std::filesystem::path folder = scratchFolder();
     std::ofstream(folder / "text.tlx") << "{}";
     std::ofstream(folder / "empty.tlx") << R"({"presets": [], "ab": [7]})";
+    std::ofstream(folder / "unknown.tlx")
+        << R"({"presets": [{"parameters": {"kNothing": 1}}, {"name": "x"}]})";
     std::ofstream(folder / "huge.tlx") << Plug().copyChunk(false);
     std::filesystem::resize_file(folder / "huge.tlx", kMaxStateBytes + 1);
     set(kGain, 5);
@@ -314,6 +316,7 @@ TEST_F(PlugEdTest, ABankThatCannotBeSavedOrLoadedSaysSoAndChangesNothing)
         {kGUILoad, "missing.tlx", "Could not load \"missing.tlx\": "},
         {kGUILoad, "text.tlx", "Could not load \"text.tlx\": Not a Tonalith bank"},
         {kGUILoad, "empty.tlx", "Could not load \"empty.tlx\": Not a Tonalith bank"},
+        {kGUILoad, "unknown.tlx", "Could not load \"unknown.tlx\": Not a Tonalith bank"},
         {kGUILoad, "huge.tlx", "Could not load \"huge.tlx\": " + tooLarge},
     };
     for (const Case& c : cases) {

@@ -40,11 +40,14 @@ ControlValue RandomAutomation::anyValue()
     return dice_.between(kControlBottom, kControlTop);
 }
 
-/// The host has no control for the programs, but a bank may name one. Its one program changes nothing.
+/// The host has no control for the programs, but a bank may name one. A bank must set something, so this
+/// one sets the first program's gain too.
 void RandomAutomation::recallProgram()
 {
     const std::string program = std::to_string(dice_.between(0, 19));
-    instance_.loadState(R"({"presets": [{}], "settings": {"currentPreset": )" + program + "}}");
+    const std::string gain = std::to_string(dice_.between(0, 100) / 100.0);
+    instance_.loadState(R"({"presets": [{"parameters": {"kGain": )" + gain +
+                        R"(}}], "settings": {"currentPreset": )" + program + "}}");
 }
 
 void RandomAutomation::saveOrLoad()

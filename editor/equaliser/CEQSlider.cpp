@@ -26,15 +26,54 @@ CRect labelAt(CPoint corner)
     return CRect::fromSize(corner, kLabelWidth, kLabelHeight);
 }
 
+bool holdsAlt(CButtonState buttons)
+{
+    return (buttons & kAlt) != 0;
+}
+
+/// The value beside a slider's handle. To the user it is part of the slider, so Alt on it is Alt on the
+/// slider.
+class SliderLabel final : public CEQText {
+public:
+    using CEQText::CEQText;
+
+    bool wasAltClick() const { return altClick_; }
+
+    CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override
+    {
+        altClick_ = holdsAlt(buttons);
+        return CEQText::onMouseDown(where, buttons);
+    }
+
+    using CEQText::onWheel;
+    bool onWheel(CPoint where, float distance, CButtonState buttons) override
+    {
+        altClick_ = holdsAlt(buttons);
+        return CEQText::onWheel(where, distance, buttons);
+    }
+
+private:
+    bool altClick_ = false;
+};
+
 } // namespace
+
+bool wasAltOnSlider(const CControl& control)
+{
+    if (const auto* slider = dynamic_cast<const CEQSlider*>(&control))
+        return slider->wasAltClick();
+    const auto* label = dynamic_cast<const SliderLabel*>(&control);
+    return label != nullptr && label->wasAltClick();
+}
 
 CEQSlider::CEQSlider(const CRect& size, CControlListener* listener, std::int32_t tag, CPoint handleOffset,
                      int rangeHandle, SharedBitmap handle, SharedBitmap background, CPoint offset,
                      std::int32_t style, SharedBitmap fontBitmap, VGEditor& editor)
     : CSlider(size, listener, tag, handleOffset, rangeHandle, std::move(handle), std::move(background),
               offset, style),
-      unattachedLabel_(std::make_unique<CEQText>(labelAt(labelCorner()), listener, tag, std::move(fontBitmap),
-                                                 &editor, CEQText::Style::boxedNumber)),
+      unattachedLabel_(std::make_unique<SliderLabel>(labelAt(labelCorner()), listener, tag,
+                                                     std::move(fontBitmap), &editor,
+                                                     CEQText::Style::boxedNumber)),
       label_(*unattachedLabel_)
 {
     setLabelMode(kLabelsOnHover);
@@ -89,13 +128,13 @@ CMouseEventResult CEQSlider::onMouseDown(CPoint where, CButtonState buttons)
         checkDefaultValue(kControl | kLButton);
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
-    altClick_ = (buttons & kAlt) != 0;
+    altClick_ = holdsAlt(buttons);
     return CSlider::onMouseDown(where, buttons);
 }
 
 bool CEQSlider::onWheel(CPoint where, float distance, CButtonState buttons)
 {
-    altClick_ = (buttons & kAlt) != 0;
+    altClick_ = holdsAlt(buttons);
     return CSlider::onWheel(where, distance, buttons);
 }
 

@@ -44,4 +44,8 @@ private:
     bool altClick_ = false;
 };
 
+/// Whether Alt was held at the last press or turn of the wheel on `control`, when that is a slider or the
+/// label beside its handle. False for any other control.
+bool wasAltOnSlider(const CControl& control);
+
 } // namespace tonalith

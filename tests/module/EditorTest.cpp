@@ -115,6 +115,15 @@ struct Session : TestWindow {
     }
     int height() const { return os::windowSize(handle()).height; }
 
+    /// The history's buttons lie higher in the knobs layout, the shortest one.
+    void undo() { click(historyButton(kUndoButton)); }
+    void redo() { click(historyButton(kRedoButton)); }
+    Point historyButton(Point inTheFullLayout) const
+    {
+        constexpr int kKnobsLayoutHeight = 329;
+        return height() == kKnobsLayoutHeight ? inTheFullLayout - Point{0, 298} : inTheFullLayout;
+    }
+
     /// 200 pixels are a knob's whole range.
     void turnKnob(Point where, int pixels) { drag(where, where - Point{0, pixels}); }
 
@@ -423,6 +432,54 @@ TEST_F(Editor, TheWheelOnTheScaleFollowsTheKeysOfItsOwnTurn)
     EXPECT_NEAR(user.valueOf("Band1 Gain"), 6 * 30.24 / 33.12, 0.01);
 }
 
+TEST_F(Editor, AltOnTheLabelOfScaleOrShiftKeepsTheBandsAsOnTheSlider)
+{
+    // Each label shows beside its handle while the mouse is over it. A notch is 4% of the range.
+    struct Turn {
+        std::optional<Point> layoutSpot;
+        std::string_view setting;
+        Point label;
+        int notches; ///< None: a press.
+        std::string_view control;
+        double shown;
+    };
+    const Turn turns[] = {
+        {{}, "Scale=12", {27, 128}, 1, "Scale", 14.88},
+        {{}, "Scale=12", {27, 128}, 0, "Scale", 18},
+        {{}, "Shift=100", {345, 299}, 1, "Shift", 105.70},
+        {kLowerLayoutSpot, "Scale=18", {27, 104}, -1, "Scale", 15.12},
+        {kUpperLayoutSpot, "Scale=18", {692, 234}, -1, "Scale", 15.12},
+    };
+    const auto bands = [](const Session& session) {
+        std::vector<double> shown;
+        for (const std::string band : {"Band1 ", "Band2 ", "Band3 "}) {
+            shown.push_back(session.valueOf(band + "Gain"));
+            shown.push_back(session.valueOf(band + "Frequency"));
+        }
+        return shown;
+    };
+    for (const Turn& turn : turns) {
+        Session session(module);
+        if (turn.layoutSpot)
+            session.click(*turn.layoutSpot);
+        set(session.instance, {"Band1 Gain=2", "Band2 Gain=-3", "Band3 Gain=4", turn.setting});
+        advanceTime(kDisplayFrameMilliseconds);
+        const std::vector<double> before = session.settings();
+        const std::vector<double> kept = bands(session);
+        if (turn.notches != 0)
+            session.turnWheel(turn.label, turn.notches, kWithAlt);
+        else
+            session.click(turn.label, kWithAlt);
+
+        const std::string where =
+            std::string(turn.control) + " in a window " + std::to_string(session.height());
+        EXPECT_NEAR(session.valueOf(turn.control), turn.shown, 0.01) << where;
+        EXPECT_THAT(bands(session), Pointwise(SameSetting(), kept)) << where;
+        session.undo();
+        EXPECT_THAT(session.settings(), Pointwise(SameSetting(), before)) << "Undo, " << where;
+    }
+}
+
 TEST_F(Editor, AKnobIsOneGestureForTheHostAndCanBeUndoneAndRedone)
 {
     const std::string gain = std::to_string(user.instance.findControl("Band2 Gain"));
@@ -509,6 +566,18 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         {"an Alt drag of Shift",
          [](Session& user) {
              user.drag(kShiftHandle, kShiftHandle + Point{40, 0}, kWithAlt);
+         }},
+        {"a double click beside a knob's centre",
+         [](Session& user) {
+             user.doubleClick(knob(1, gainRow) + Point{10, 8});
+         }},
+        {"the Alt wheel on Scale's label",
+         [](Session& user) {
+             user.turnWheel({27, 104}, -1, kWithAlt);
+         }},
+        {"the Alt wheel on Shift's label",
+         [](Session& user) {
+             user.turnWheel({345, 299}, 1, kWithAlt);
          }},
         {"a process mode", [](Session& user) { user.choose(kModeMenu, 4); }},
         {"a stereo mode", [](Session& user) { user.choose(kStereoMenu, 2); }},

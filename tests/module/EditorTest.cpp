@@ -373,6 +373,33 @@ TEST_F(Editor, LeavingTheGraphPutsOutTheBandsHighlight)
     }
 }
 
+TEST_F(Editor, AHandleDraggedOutOfTheGraphIsPutOutAtTheRelease)
+{
+    // Released over the header or over the logo, with the band where the drag left it, in the full and the
+    // graph layout. A session that the mouse never visited shows the same, with every band unlit.
+    for (const std::optional<Point> layoutSpot : {std::optional<Point>{}, {kLowerLayoutSpot}}) {
+        for (const Point away : {Point{293, 12}, Point{80, 12}}) {
+            std::optional<Session> sessions[2];
+            for (std::optional<Session>& session : sessions) {
+                session.emplace(module);
+                if (layoutSpot)
+                    session->click(*layoutSpot);
+            }
+            Session& dragged = *sessions[0];
+            Session& untouched = *sessions[1];
+            dragged.drag(kBand3Handle, away);
+            for (int control = 1; control <= dragged.instance.info().controlCount; ++control) {
+                if (const ControlValue moved = dragged.instance.getValue(control);
+                    moved != untouched.instance.getValue(control))
+                    untouched.instance.setValue(control, moved);
+            }
+
+            const os::Rect leftOfTheMeter{0, 0, 600, dragged.height()};
+            EXPECT_TRUE(dragged.pixelsIn(leftOfTheMeter) == untouched.pixelsIn(leftOfTheMeter))
+                << "released at (" << away.x << ", " << away.y << ") in a window " << dragged.height();
+        }
+    }
+}
 TEST_F(Editor, FlatIsOneStepOfTheHistory)
 {
     const auto gains = [&] {

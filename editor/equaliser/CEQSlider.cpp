@@ -3,12 +3,16 @@
 #include "core/Tags.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/CViewContainer.h"
+#include "platform/os/Clock.h"
 
 #include <array>
 #include <utility>
 
 namespace tonalith {
 namespace {
+
+/// The longest pause between the two clicks of a double click that the systems allow by default.
+constexpr std::uint32_t kDoubleClickMilliseconds = 500;
 
 constexpr int kLabelWidth = 30;
 constexpr int kLabelHeight = 11;
@@ -125,15 +129,22 @@ CMouseEventResult CEQSlider::onMouseDown(CPoint where, CButtonState buttons)
 {
     onMouseEntered(where, buttons);
     if ((buttons & kDoubleClick) != 0) {
+        // Inside the first click's gesture, when that is still open.
         checkDefaultValue(kControl | kLButton);
+        endHeldClick();
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
+    endHeldClick();
     altClick_ = holdsAlt(buttons);
-    return CSlider::onMouseDown(where, buttons);
+    const float before = getValue();
+    const CMouseEventResult result = CSlider::onMouseDown(where, buttons);
+    fetchedHandle_ = isEditing() && getValue() != before;
+    return result;
 }
 
 bool CEQSlider::onWheel(CPoint where, float distance, CButtonState buttons)
 {
+    endHeldClick();
     altClick_ = holdsAlt(buttons);
     return CSlider::onWheel(where, distance, buttons);
 }
@@ -141,7 +152,23 @@ bool CEQSlider::onWheel(CPoint where, float distance, CButtonState buttons)
 CMouseEventResult CEQSlider::onMouseUp(CPoint where, CButtonState buttons)
 {
     onMouseExited(where, buttons);
+    if (std::exchange(fetchedHandle_, false) && isEditing() && hasMouseAt(where)) {
+        clickHeldSince_ = os::tickCount();
+        return kMouseEventHandled;
+    }
     return CSlider::onMouseUp(where, buttons);
+}
+
+void CEQSlider::onIdle()
+{
+    if (clickHeldSince_ && os::tickCount() - *clickHeldSince_ >= kDoubleClickMilliseconds)
+        endHeldClick();
+}
+
+void CEQSlider::endHeldClick()
+{
+    if (std::exchange(clickHeldSince_, std::nullopt))
+        endEdit();
 }
 
 CMouseEventResult CEQSlider::onMouseEntered(CPoint /*where*/, CButtonState /*buttons*/)
@@ -153,16 +180,24 @@ CMouseEventResult CEQSlider::onMouseEntered(CPoint /*where*/, CButtonState /*but
 
 CMouseEventResult CEQSlider::onMouseExited(CPoint where, CButtonState /*buttons*/)
 {
+    // A press on the label is no second click on the slider.
+    if (viewAt(where) != this)
+        endHeldClick();
     if (labelMode_ == kLabelsOnHover && !hasMouseAt(where))
         label_.setHideFlags(kRestingFlags[kLabelsOnHover]);
     return kMouseEventHandled;
 }
 
-bool CEQSlider::hasMouseAt(CPoint where) const
+const CView* CEQSlider::viewAt(CPoint where) const
 {
     // Not merely inside the rectangle: a view behind may claim a point of its edge.
     const CFrame* const frame = getFrame();
-    const CView* const view = frame ? frame->getViewAt(where + getParentOrigin(), true) : nullptr;
+    return frame ? frame->getViewAt(where + getParentOrigin(), true) : nullptr;
+}
+
+bool CEQSlider::hasMouseAt(CPoint where) const
+{
+    const CView* const view = viewAt(where);
     return view == this || view == &label_;
 }
 

@@ -752,6 +752,64 @@ TEST_F(Editor, WithTrueQShownATypedQIsTheQThatIsThenShown)
     }
 }
 
+TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
+{
+    // The first click fetches the handle, before the second makes it a double click. At 44.1 kHz the
+    // low-pass handle lies on the output slider's first column.
+    struct Track {
+        int sampleRate;
+        std::optional<Point> layoutSpot;
+        std::string_view setting;
+        Point where;
+        std::string_view control;
+        double from;
+        double reset;
+    };
+    const Track tracks[] = {
+        {kHostRate, {}, "Gain=3", {596, 99}, "Gain", 3, 0},
+        {kHostRate, {}, "Gain=3", {596, 209}, "Gain", 3, 0},
+        {kHostRate, {}, "Scale=18", {52, 250}, "Scale", 18, 18},
+        {kHostRate, {}, "Shift=120", {200, 303}, "Shift", 120, 100},
+        {kHostRate, kLowerLayoutSpot, "Gain=3", {596, 99}, "Gain", 3, 0},
+        {kHostRate, kUpperLayoutSpot, "Gain=3", {740, 192}, "Gain", 3, 0},
+        {44100, {}, "Gain=3", {596, 99}, "Gain", 3, 0},
+    };
+    for (const Track& track : tracks) {
+        Session session(module, track.sampleRate);
+        if (track.layoutSpot)
+            session.click(*track.layoutSpot);
+        set(session.instance, {track.setting});
+        advanceTime(kDisplayFrameMilliseconds);
+        const auto valueIs = [&](double expected, std::string_view after) {
+            EXPECT_NEAR(session.valueOf(track.control), expected, 0.01)
+                << after << ", " << track.control << " at (" << track.where.x << ", " << track.where.y
+                << ") in a window " << session.height() << " at " << track.sampleRate << " Hz";
+        };
+
+        session.log.notices.clear();
+        session.doubleClick(track.where);
+        valueIs(track.reset, "a double click");
+        EXPECT_THAT(untouchedNotices(session.log.notices), IsEmpty()) << track.control;
+        for (const auto& [step, expected] : {std::pair{&Session::undo, track.from},
+                                             {&Session::redo, track.reset},
+                                             {&Session::undo, track.from}}) {
+            (session.*step)();
+            valueIs(expected, step == &Session::undo ? "Undo" : "Redo");
+        }
+        session.undo();
+        valueIs(track.from, "a second Undo");
+
+        // One click still fetches the handle, and the host hears it released once no second click can follow.
+        session.log.notices.clear();
+        session.click(track.where);
+        EXPECT_GT(std::abs(session.valueOf(track.control) - track.from), 1) << track.control << " clicked";
+        advanceTime(500 + kDisplayFrameMilliseconds);
+        EXPECT_THAT(untouchedNotices(session.log.notices), IsEmpty()) << track.control << " clicked";
+        session.undo();
+        valueIs(track.from, "Undo of a click");
+    }
+}
+
 TEST_F(Editor, ADoubleClickOnASlidersLabelOpensItsEntryAndLeavesTheSliderAlone)
 {
     // Each label shows while the mouse is over it, beside its handle at the default value.

@@ -379,14 +379,12 @@ TEST_F(Editor, AHandleDraggedOutOfTheGraphIsPutOutAtTheRelease)
     // graph layout. A session that the mouse never visited shows the same, with every band unlit.
     for (const std::optional<Point> layoutSpot : {std::optional<Point>{}, {kLowerLayoutSpot}}) {
         for (const Point away : {Point{293, 12}, Point{80, 12}}) {
-            std::optional<Session> sessions[2];
-            for (std::optional<Session>& session : sessions) {
-                session.emplace(module);
-                if (layoutSpot)
-                    session->click(*layoutSpot);
+            Session dragged(module);
+            Session untouched(module);
+            if (layoutSpot) {
+                dragged.click(*layoutSpot);
+                untouched.click(*layoutSpot);
             }
-            Session& dragged = *sessions[0];
-            Session& untouched = *sessions[1];
             dragged.drag(kBand3Handle, away);
             for (int control = 1; control <= dragged.instance.info().controlCount; ++control) {
                 if (const ControlValue moved = dragged.instance.getValue(control);
@@ -400,6 +398,7 @@ TEST_F(Editor, AHandleDraggedOutOfTheGraphIsPutOutAtTheRelease)
         }
     }
 }
+
 TEST_F(Editor, FlatIsOneStepOfTheHistory)
 {
     const auto gains = [&] {
@@ -466,7 +465,7 @@ TEST_F(Editor, AltOnTheLabelOfScaleOrShiftKeepsTheBandsAsOnTheSlider)
         std::optional<Point> layoutSpot;
         std::string_view setting;
         Point label;
-        int notches; ///< None: a press.
+        int notches; ///< 0: a press instead.
         std::string_view control;
         double shown;
     };
@@ -756,6 +755,7 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
 {
     // The first click fetches the handle, before the second makes it a double click. At 44.1 kHz the
     // low-pass handle lies on the output slider's first column.
+    constexpr int kLongestDoubleClickMilliseconds = 500;
     struct Track {
         int sampleRate;
         std::optional<Point> layoutSpot;
@@ -803,7 +803,7 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
         session.log.notices.clear();
         session.click(track.where);
         EXPECT_GT(std::abs(session.valueOf(track.control) - track.from), 1) << track.control << " clicked";
-        advanceTime(500 + kDisplayFrameMilliseconds);
+        advanceTime(kLongestDoubleClickMilliseconds + kDisplayFrameMilliseconds);
         EXPECT_THAT(untouchedNotices(session.log.notices), IsEmpty()) << track.control << " clicked";
         session.undo();
         valueIs(track.from, "Undo of a click");

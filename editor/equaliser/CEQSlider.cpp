@@ -3,12 +3,16 @@
 #include "core/Tags.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/CViewContainer.h"
+#include "platform/os/Clock.h"
 
 #include <array>
 #include <utility>
 
 namespace tonalith {
 namespace {
+
+/// The longest pause between the two clicks of a double click that the systems allow by default.
+constexpr std::uint32_t kDoubleClickMilliseconds = 500;
 
 constexpr int kLabelWidth = 30;
 constexpr int kLabelHeight = 11;
@@ -26,15 +30,54 @@ CRect labelAt(CPoint corner)
     return CRect::fromSize(corner, kLabelWidth, kLabelHeight);
 }
 
+bool holdsAlt(CButtonState buttons)
+{
+    return (buttons & kAlt) != 0;
+}
+
+/// The value beside a slider's handle. To the user it is part of the slider, so Alt on it is Alt on the
+/// slider.
+class SliderLabel final : public CEQText {
+public:
+    using CEQText::CEQText;
+
+    bool wasAltClick() const { return altClick_; }
+
+    CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override
+    {
+        altClick_ = holdsAlt(buttons);
+        return CEQText::onMouseDown(where, buttons);
+    }
+
+    using CEQText::onWheel;
+    bool onWheel(CPoint where, float distance, CButtonState buttons) override
+    {
+        altClick_ = holdsAlt(buttons);
+        return CEQText::onWheel(where, distance, buttons);
+    }
+
+private:
+    bool altClick_ = false;
+};
+
 } // namespace
+
+bool wasAltOnSlider(const CControl& control)
+{
+    if (const auto* slider = dynamic_cast<const CEQSlider*>(&control))
+        return slider->wasAltClick();
+    const auto* label = dynamic_cast<const SliderLabel*>(&control);
+    return label != nullptr && label->wasAltClick();
+}
 
 CEQSlider::CEQSlider(const CRect& size, CControlListener* listener, std::int32_t tag, CPoint handleOffset,
                      int rangeHandle, SharedBitmap handle, SharedBitmap background, CPoint offset,
                      std::int32_t style, SharedBitmap fontBitmap, VGEditor& editor)
     : CSlider(size, listener, tag, handleOffset, rangeHandle, std::move(handle), std::move(background),
               offset, style),
-      unattachedLabel_(std::make_unique<CEQText>(labelAt(labelCorner()), listener, tag, std::move(fontBitmap),
-                                                 &editor, CEQText::Style::boxedNumber)),
+      unattachedLabel_(std::make_unique<SliderLabel>(labelAt(labelCorner()), listener, tag,
+                                                     std::move(fontBitmap), &editor,
+                                                     CEQText::Style::boxedNumber)),
       label_(*unattachedLabel_)
 {
     setLabelMode(kLabelsOnHover);
@@ -86,23 +129,46 @@ CMouseEventResult CEQSlider::onMouseDown(CPoint where, CButtonState buttons)
 {
     onMouseEntered(where, buttons);
     if ((buttons & kDoubleClick) != 0) {
+        // Inside the first click's gesture, when that is still open.
         checkDefaultValue(kControl | kLButton);
+        endHeldClick();
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
-    altClick_ = (buttons & kAlt) != 0;
-    return CSlider::onMouseDown(where, buttons);
+    endHeldClick();
+    altClick_ = holdsAlt(buttons);
+    const float before = getValue();
+    const CMouseEventResult result = CSlider::onMouseDown(where, buttons);
+    fetchedHandle_ = isEditing() && getValue() != before;
+    return result;
 }
 
 bool CEQSlider::onWheel(CPoint where, float distance, CButtonState buttons)
 {
-    altClick_ = (buttons & kAlt) != 0;
+    endHeldClick();
+    altClick_ = holdsAlt(buttons);
     return CSlider::onWheel(where, distance, buttons);
 }
 
 CMouseEventResult CEQSlider::onMouseUp(CPoint where, CButtonState buttons)
 {
     onMouseExited(where, buttons);
+    if (std::exchange(fetchedHandle_, false) && isEditing() && hasMouseAt(where)) {
+        clickHeldSince_ = os::tickCount();
+        return kMouseEventHandled;
+    }
     return CSlider::onMouseUp(where, buttons);
+}
+
+void CEQSlider::onIdle()
+{
+    if (clickHeldSince_ && os::tickCount() - *clickHeldSince_ >= kDoubleClickMilliseconds)
+        endHeldClick();
+}
+
+void CEQSlider::endHeldClick()
+{
+    if (std::exchange(clickHeldSince_, std::nullopt))
+        endEdit();
 }
 
 CMouseEventResult CEQSlider::onMouseEntered(CPoint /*where*/, CButtonState /*buttons*/)
@@ -114,16 +180,24 @@ CMouseEventResult CEQSlider::onMouseEntered(CPoint /*where*/, CButtonState /*but
 
 CMouseEventResult CEQSlider::onMouseExited(CPoint where, CButtonState /*buttons*/)
 {
+    // A press on the label is no second click on the slider.
+    if (viewAt(where) != this)
+        endHeldClick();
     if (labelMode_ == kLabelsOnHover && !hasMouseAt(where))
         label_.setHideFlags(kRestingFlags[kLabelsOnHover]);
     return kMouseEventHandled;
 }
 
-bool CEQSlider::hasMouseAt(CPoint where) const
+const CView* CEQSlider::viewAt(CPoint where) const
 {
     // Not merely inside the rectangle: a view behind may claim a point of its edge.
     const CFrame* const frame = getFrame();
-    const CView* const view = frame ? frame->getViewAt(where + getParentOrigin(), true) : nullptr;
+    return frame ? frame->getViewAt(where + getParentOrigin(), true) : nullptr;
+}
+
+bool CEQSlider::hasMouseAt(CPoint where) const
+{
+    const CView* const view = viewAt(where);
     return view == this || view == &label_;
 }
 

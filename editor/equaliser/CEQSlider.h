@@ -3,11 +3,17 @@
 #include "editor/equaliser/CEQText.h"
 #include "platform/gui/CSlider.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace tonalith {
 
 /// A slider with a small value label that follows its handle. A double click sets the default value.
+///
+/// A click beside the handle fetches it at once, before anyone can tell whether a second click will make it a
+/// double click. So its gesture stays open for as long as the second click may follow on the slider, and the
+/// double click is one step to undo, back to the value from before it.
 class CEQSlider : public CSlider {
 public:
     /// The options of the preference "Slider Labels".
@@ -31,17 +37,29 @@ public:
     CMouseEventResult onMouseExited(CPoint where, CButtonState buttons) override;
     using CSlider::onWheel;
     bool onWheel(CPoint where, float distance, CButtonState buttons) override;
+    void onIdle() override;
 
 private:
     CPoint labelCorner() const;
 
+    /// The view that has the mouse at that point of the parent.
+    const CView* viewAt(CPoint where) const;
     /// Whether the mouse at that point of the parent is on the slider or on its label.
     bool hasMouseAt(CPoint where) const;
+
+    /// Ends the gesture of a click that fetched the handle, if it is still open.
+    void endHeldClick();
 
     std::unique_ptr<CEQText> unattachedLabel_; ///< The slider's parent takes it over.
     CEQText& label_;
     int labelMode_ = kLabelsOnHover;
     bool altClick_ = false;
+    bool fetchedHandle_ = false;                  ///< By the press of the drag that is going on.
+    std::optional<std::uint32_t> clickHeldSince_; ///< When the click whose gesture is open was released.
 };
+
+/// Whether Alt was held at the last press or turn of the wheel on `control`, when that is a slider or the
+/// label beside its handle. False for any other control.
+bool wasAltOnSlider(const CControl& control);
 
 } // namespace tonalith

@@ -99,8 +99,7 @@ void ControlActions::setParameter(const Report& report)
 
 void ControlActions::setScaleOrShift(const Report& report)
 {
-    const auto* slider = dynamic_cast<const CEQSlider*>(&report.control);
-    if (slider == nullptr || !slider->wasAltClick())
+    if (!wasAltOnSlider(report.control))
         setParameter(report);
     else if (report.tag == kScale)
         rebaseScale(core_, report.value);

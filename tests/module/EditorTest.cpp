@@ -121,6 +121,15 @@ struct Session : TestWindow {
     }
     int height() const { return os::windowSize(handle()).height; }
 
+    /// The history's buttons lie higher in the knobs layout, the shortest one.
+    void undo() { click(historyButton(kUndoButton)); }
+    void redo() { click(historyButton(kRedoButton)); }
+    Point historyButton(Point inTheFullLayout) const
+    {
+        constexpr int kKnobsLayoutHeight = 329;
+        return height() == kKnobsLayoutHeight ? inTheFullLayout - Point{0, 298} : inTheFullLayout;
+    }
+
     /// 200 pixels are a knob's whole range.
     void turnKnob(Point where, int pixels) { drag(where, where - Point{0, pixels}); }
 
@@ -370,6 +379,34 @@ TEST_F(Editor, LeavingTheGraphPutsOutTheBandsHighlight)
     }
 }
 
+TEST_F(Editor, AHandleDraggedOutOfTheGraphIsPutOutAtTheRelease)
+{
+    // Released over the header or over the logo, with the band where the drag left it, in the full and the
+    // graph layout. A session that the mouse never visited shows the same, with every band unlit.
+    for (const std::optional<Point> layoutSpot : {std::optional<Point>{}, {kLowerLayoutSpot}}) {
+        for (const Point away : {Point{293, 12}, Point{80, 12}}) {
+            Session dragged(module);
+            Session untouched(module);
+            if (layoutSpot) {
+                dragged.click(*layoutSpot);
+                untouched.click(*layoutSpot);
+                // The layout changes at the next idle.
+                advanceTime(kDisplayFrameMilliseconds);
+            }
+            dragged.drag(kBand3Handle, away);
+            for (int control = 1; control <= dragged.instance.info().controlCount; ++control) {
+                if (const ControlValue moved = dragged.instance.getValue(control);
+                    moved != untouched.instance.getValue(control))
+                    untouched.instance.setValue(control, moved);
+            }
+
+            const os::Rect leftOfTheMeter{0, 0, 600, dragged.height()};
+            EXPECT_TRUE(dragged.pixelsIn(leftOfTheMeter) == untouched.pixelsIn(leftOfTheMeter))
+                << "released at (" << away.x << ", " << away.y << ") in a window " << dragged.height();
+        }
+    }
+}
+
 TEST_F(Editor, FlatIsOneStepOfTheHistory)
 {
     const auto gains = [&] {
@@ -427,6 +464,54 @@ TEST_F(Editor, TheWheelOnTheScaleFollowsTheKeysOfItsOwnTurn)
     user.turnWheel(kScaleHandle, -1);
     EXPECT_NEAR(user.valueOf("Scale"), 30.24, 0.01);
     EXPECT_NEAR(user.valueOf("Band1 Gain"), 6 * 30.24 / 33.12, 0.01);
+}
+
+TEST_F(Editor, AltOnTheLabelOfScaleOrShiftKeepsTheBandsAsOnTheSlider)
+{
+    // Each label shows beside its handle while the mouse is over it. A notch is 4% of the range.
+    struct Turn {
+        std::optional<Point> layoutSpot;
+        std::string_view setting;
+        Point label;
+        int notches; ///< 0: a press instead.
+        std::string_view control;
+        double shown;
+    };
+    const Turn turns[] = {
+        {{}, "Scale=12", {27, 128}, 1, "Scale", 14.88},
+        {{}, "Scale=12", {27, 128}, 0, "Scale", 18},
+        {{}, "Shift=100", {345, 299}, 1, "Shift", 105.70},
+        {kLowerLayoutSpot, "Scale=18", {27, 104}, -1, "Scale", 15.12},
+        {kUpperLayoutSpot, "Scale=18", {692, 234}, -1, "Scale", 15.12},
+    };
+    const auto bands = [](const Session& session) {
+        std::vector<double> shown;
+        for (const std::string band : {"Band1 ", "Band2 ", "Band3 "}) {
+            shown.push_back(session.valueOf(band + "Gain"));
+            shown.push_back(session.valueOf(band + "Frequency"));
+        }
+        return shown;
+    };
+    for (const Turn& turn : turns) {
+        Session session(module);
+        if (turn.layoutSpot)
+            session.click(*turn.layoutSpot);
+        set(session.instance, {"Band1 Gain=2", "Band2 Gain=-3", "Band3 Gain=4", turn.setting});
+        advanceTime(kDisplayFrameMilliseconds);
+        const std::vector<double> before = session.settings();
+        const std::vector<double> kept = bands(session);
+        if (turn.notches != 0)
+            session.turnWheel(turn.label, turn.notches, kWithAlt);
+        else
+            session.click(turn.label, kWithAlt);
+
+        const std::string where =
+            std::string(turn.control) + " in a window " + std::to_string(session.height());
+        EXPECT_NEAR(session.valueOf(turn.control), turn.shown, 0.01) << where;
+        EXPECT_THAT(bands(session), Pointwise(SameSetting(), kept)) << where;
+        session.undo();
+        EXPECT_THAT(session.settings(), Pointwise(SameSetting(), before)) << "Undo, " << where;
+    }
 }
 
 TEST_F(Editor, AKnobIsOneGestureForTheHostAndCanBeUndoneAndRedone)
@@ -543,6 +628,18 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         {"an Alt drag of Shift",
          [](Session& user) {
              user.drag(kShiftHandle, kShiftHandle + Point{40, 0}, kWithAlt);
+         }},
+        {"a double click beside a knob's centre",
+         [](Session& user) {
+             user.doubleClick(knob(1, gainRow) + Point{10, 8});
+         }},
+        {"the Alt wheel on Scale's label",
+         [](Session& user) {
+             user.turnWheel({27, 104}, -1, kWithAlt);
+         }},
+        {"the Alt wheel on Shift's label",
+         [](Session& user) {
+             user.turnWheel({345, 299}, 1, kWithAlt);
          }},
         {"a process mode", [](Session& user) { user.choose(kModeMenu, 4); }},
         {"a stereo mode", [](Session& user) { user.choose(kStereoMenu, 2); }},
@@ -805,6 +902,65 @@ TEST_F(Editor, WithTrueQShownADraggedQShowsTheBandsOwnWhileAutoListenListens)
         EXPECT_NE(midway[0], user.instance.textOf(q, resting)) << "the Q moves";
         EXPECT_EQ(midway[1], midway[0]);
         EXPECT_EQ(shownMidway[1], shownMidway[0]) << midway[0];
+    }
+}
+
+TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
+{
+    // The first click fetches the handle, before the second makes it a double click. At 44.1 kHz the
+    // low-pass handle lies on the output slider's first column.
+    constexpr int kLongestDoubleClickMilliseconds = 500;
+    struct Track {
+        int sampleRate;
+        std::optional<Point> layoutSpot;
+        std::string_view setting;
+        Point where;
+        std::string_view control;
+        double from;
+        double reset;
+    };
+    const Track tracks[] = {
+        {kHostRate, {}, "Gain=3", {596, 99}, "Gain", 3, 0},
+        {kHostRate, {}, "Gain=3", {596, 209}, "Gain", 3, 0},
+        {kHostRate, {}, "Scale=18", {52, 250}, "Scale", 18, 18},
+        {kHostRate, {}, "Shift=120", {200, 303}, "Shift", 120, 100},
+        {kHostRate, kLowerLayoutSpot, "Gain=3", {596, 99}, "Gain", 3, 0},
+        {kHostRate, kUpperLayoutSpot, "Gain=3", {740, 192}, "Gain", 3, 0},
+        {44100, {}, "Gain=3", {596, 99}, "Gain", 3, 0},
+    };
+    for (const Track& track : tracks) {
+        Session session(module, track.sampleRate);
+        if (track.layoutSpot)
+            session.click(*track.layoutSpot);
+        set(session.instance, {track.setting});
+        advanceTime(kDisplayFrameMilliseconds);
+        const auto valueIs = [&](double expected, std::string_view after) {
+            EXPECT_NEAR(session.valueOf(track.control), expected, 0.01)
+                << after << ", " << track.control << " at (" << track.where.x << ", " << track.where.y
+                << ") in a window " << session.height() << " at " << track.sampleRate << " Hz";
+        };
+
+        session.log.notices.clear();
+        session.doubleClick(track.where);
+        valueIs(track.reset, "a double click");
+        EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << track.control;
+        for (const auto& [step, expected] : {std::pair{&Session::undo, track.from},
+                                             {&Session::redo, track.reset},
+                                             {&Session::undo, track.from}}) {
+            (session.*step)();
+            valueIs(expected, step == &Session::undo ? "Undo" : "Redo");
+        }
+        session.undo();
+        valueIs(track.from, "a second Undo");
+
+        // One click still fetches the handle, and the host hears it released once no second click can follow.
+        session.log.notices.clear();
+        session.click(track.where);
+        EXPECT_GT(std::abs(session.valueOf(track.control) - track.from), 1) << track.control << " clicked";
+        advanceTime(kLongestDoubleClickMilliseconds + kDisplayFrameMilliseconds);
+        EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << track.control << " clicked";
+        session.undo();
+        valueIs(track.from, "Undo of a click");
     }
 }
 

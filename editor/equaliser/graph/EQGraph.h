@@ -66,6 +66,9 @@ private:
     bool showsGraphReadout() const { return (graphFlags_ & kShowGraphReadout) != 0; }
     bool showsAnalyserReadout() const { return analyserOn_ && (graphFlags_ & kShowAnalyserReadout) != 0; }
 
+    /// Whether the mouse at that point of the parent is on the graph, and on nothing in front of it.
+    bool hasMouseAt(CPoint where) const;
+
     // From here on, positions are the graph's own.
     CPoint toLocal(CPoint where) const { return where - getViewSize().topLeft(); }
     bool isDragging() const { return drag_ || scrollMode_; }

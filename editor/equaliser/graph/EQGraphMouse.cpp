@@ -58,7 +58,7 @@ CMouseEventResult EQGraph::onMouseMoved(CPoint where, CButtonState buttons)
     return kMouseEventHandled;
 }
 
-CMouseEventResult EQGraph::onMouseUp(CPoint /*where*/, CButtonState /*buttons*/)
+CMouseEventResult EQGraph::onMouseUp(CPoint where, CButtonState buttons)
 {
     if (isDragging()) {
         drag_.reset();
@@ -67,8 +67,17 @@ CMouseEventResult EQGraph::onMouseUp(CPoint /*where*/, CButtonState /*buttons*/)
         endAction();
         setCursorVisible(true, false);
         setSelectedHandle(kNoHandle);
+        // The kit tells no view that the mouse left it during a drag, nor at the release.
+        if (!hasMouseAt(where))
+            onMouseExited(where, buttons);
     }
     return kMouseEventHandled;
+}
+
+bool EQGraph::hasMouseAt(CPoint where) const
+{
+    const CFrame* const frame = getFrame();
+    return frame != nullptr && frame->getViewAt(where + getParentOrigin(), true) == this;
 }
 
 CMouseEventResult EQGraph::onMouseExited(CPoint /*where*/, CButtonState /*buttons*/)

@@ -924,8 +924,10 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
         {kHostRate, {}, "Gain=3", {596, 209}, "Gain", 3, 0},
         {kHostRate, {}, "Scale=18", {52, 250}, "Scale", 18, 18},
         {kHostRate, {}, "Shift=120", {200, 303}, "Shift", 120, 100},
+        {kHostRate, {}, "Gain/Q Interaction=3", {740, 455}, "Gain/Q Interaction", 3, 0},
         {kHostRate, kLowerLayoutSpot, "Gain=3", {596, 99}, "Gain", 3, 0},
         {kHostRate, kUpperLayoutSpot, "Gain=3", {740, 192}, "Gain", 3, 0},
+        {kHostRate, kUpperLayoutSpot, "Shift=120", {740, 284}, "Shift", 120, 100},
         {44100, {}, "Gain=3", {596, 99}, "Gain", 3, 0},
     };
     for (const Track& track : tracks) {

@@ -39,9 +39,13 @@ void User::hold()
 
 void User::letGo()
 {
+    // A click on a slider's track keeps its gesture for the second click of a double click, 500 ms at most.
+    constexpr int kDoubleClickFrames = 6;
     for (const os::MouseButton button : {os::MouseButton::left, os::MouseButton::right})
         window_.release(choosePlace(), {}, button);
     window_.pressKey(os::Key::escape);
+    for (int frame = 0; frame < kDoubleClickFrames; ++frame)
+        rig_.playFrame();
     rig_.checkAtRest();
 }
 

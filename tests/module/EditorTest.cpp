@@ -643,6 +643,7 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
          }},
         {"a process mode", [](Session& user) { user.choose(kModeMenu, 4); }},
         {"a stereo mode", [](Session& user) { user.choose(kStereoMenu, 2); }},
+        {"the bypass switch", [](Session& user) { user.click(kBypassSwitch); }},
     };
 
     const app::PlugInModule module;

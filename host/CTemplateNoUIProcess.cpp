@@ -101,24 +101,15 @@ void CTemplateNoUIProcess::followRecall()
         refreshControls();
 }
 
+/// Control 1, the host's bypass switch, reaches the core as its Bypass like any other control: the state then
+/// keeps what the host, the editor and the sound show. The real-time render copies the input meanwhile.
 void CTemplateNoUIProcess::applyControlValue(int index)
 {
-    const ControlValue value = getControl(index).getCurrentValue();
     const int parameter = parameterOfControl(index);
-    if (index == getMasterBypassControl())
-        applyMasterBypass(isSwitchedOn(value));
-    else
-        plugIn_->setParameter(parameter, parameterControl(index).toParameter(value));
+    plugIn_->setParameter(parameter,
+                          parameterControl(index).toParameter(getControl(index).getCurrentValue()));
     if (parameter == kABBank)
         followRecall();
-}
-
-/// The host's bypass is its own affair. But the editor's switch sets both that and the core's, and the
-/// host has only the one control with which to end them.
-void CTemplateNoUIProcess::applyMasterBypass(bool on)
-{
-    if (!on && plugIn_->getParameter(kBypass) != 0)
-        plugIn_->setBypass(false);
 }
 
 std::intptr_t CTemplateNoUIProcess::adapterAudioMaster(AEffect& effect, HostOpcode opcode, int index,

@@ -60,7 +60,6 @@ private:
     void refreshControl(int index);
     void followRecall();
     void applyControlValue(int index) override;
-    virtual void applyMasterBypass(bool on);
     bool isCoreChunk(std::int32_t chunkId) const;
 
     std::unique_ptr<CCustomView> createView() override;

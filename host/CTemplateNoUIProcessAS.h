@@ -18,9 +18,6 @@ public:
 private:
     /// Nobody watches an offline pass, so its meters stay at 0.
     void fetchMeterValues(std::span<MeterReading> /*readings*/) override {}
-
-    /// The host leads no audio past an offline process, so the core's bypass stands in.
-    void applyMasterBypass(bool on) override { plugIn().setBypass(on); }
 };
 
 } // namespace tonalith

@@ -95,9 +95,9 @@ TEST_P(RealTime, BypassCopiesTheInputAndLeavesNoOldAudioBehind)
     AudioBuffer output(channels, 100);
     instance.render(input.from(0).data(), output.from(0).data(), 100);
     EXPECT_EQ(output, input);
-    EXPECT_EQ(instance.saveState(), state) << "the host's bypass is none of the core's business";
 
     set(instance, {"Bypass=0"});
+    EXPECT_EQ(instance.saveState(), state) << "the bypass has come and gone, and left the rest";
     const AudioBuffer silence(channels, 9000);
     EXPECT_EQ(largestDifference(rendered(instance, silence), silence), 0);
 }

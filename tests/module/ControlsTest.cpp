@@ -54,7 +54,7 @@ TEST_P(Controls, HaveTheParametersRangesStepsAndTexts)
 TEST_P(Controls, EveryItemReachesTheCoreAndComesBack)
 {
     int itemsTried = 0;
-    for (int control = 2; control <= instance.info().controlCount; ++control) {
+    for (int control = 1; control <= instance.info().controlCount; ++control) {
         const ControlInfo info = instance.describeControl(control);
         const std::string name = info.name;
         const int stride = name.ends_with("Order") ? 6 : 1;
@@ -79,7 +79,7 @@ TEST_P(Controls, EveryItemReachesTheCoreAndComesBack)
         }
         instance.setValue(control, info.defaultValue);
     }
-    EXPECT_EQ(itemsTried, 76);
+    EXPECT_EQ(itemsTried, 78);
 }
 
 /// Evenly across the whole range, meeting every item of 2 to 8 and the middle between any two.

@@ -643,6 +643,7 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
          }},
         {"a process mode", [](Session& user) { user.choose(kModeMenu, 4); }},
         {"a stereo mode", [](Session& user) { user.choose(kStereoMenu, 2); }},
+        {"the bypass switch", [](Session& user) { user.click(kBypassSwitch); }},
     };
 
     const app::PlugInModule module;
@@ -1077,8 +1078,32 @@ TEST_F(Editor, AutomationAcrossSlotsAndProgramsPlaysBackToTheSameSoundAndSlots)
     }
 }
 
+/// Stores whether a recalled slot's values are automated, before the module that reads it is loaded.
+struct SlotAutomation {
+    explicit SlotAutomation(bool all) { prefer(all ? R"("A/B Automation": 1)" : R"("A/B Automation": 0)"); }
+};
+
 /// The host's type, and whether a recalled slot's values are automated.
-class OneBypass : public testing::TestWithParam<std::tuple<std::string, bool>> {};
+class OneBypass : public testing::TestWithParam<std::tuple<std::string, bool>> {
+protected:
+    /// Every setting is loud, so that what is heard tells whether a bypass is on.
+    static std::string loudState(int slotBBypass = 0)
+    {
+        const auto setting = [](int bypass) {
+            return R"({"parameters": {"kGain": 0.75, "kBypass": )" + std::to_string(bypass) + "}}";
+        };
+        return R"({"presets": [)" + setting(0) + "," + setting(0) + R"(], "ab": [)" + setting(0) + "," +
+               setting(slotBBypass) + R"(], "has48": "yes"})";
+    }
+
+    /// What is heard of `input`: itself exactly when the instance is bypassed.
+    bool soundsBypassed(app::Instance& instance) const { return rendered(instance, input) == input; }
+
+    const SlotAutomation preference{std::get<1>(GetParam())};
+    const app::PlugInModule module;
+    const app::EffectType type = typeWithCode(module, std::get<0>(GetParam()));
+    const app::AudioBuffer input = noise(channelCountOfFormat(type.info.inputFormat), 1024);
+};
 INSTANTIATE_TEST_SUITE_P(, OneBypass, testing::Combine(kAllTypes, testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<std::string, bool>>& param) {
                              return std::get<0>(param.param) + (std::get<1>(param.param) ? "All" : "JustAB");
@@ -1086,15 +1111,7 @@ INSTANTIATE_TEST_SUITE_P(, OneBypass, testing::Combine(kAllTypes, testing::Bool(
 
 TEST_P(OneBypass, AfterEveryLoadTheEditorTheHostAndTheSoundAgree)
 {
-    const auto& [code, automatesSlots] = GetParam();
-    prefer(automatesSlots ? R"("A/B Automation": 1)" : R"("A/B Automation": 0)");
-    const app::PlugInModule module;
-    const app::EffectType type = typeWithCode(module, code);
-    // Every setting is loud, so that what is heard tells whether a bypass is on.
-    const std::string setting = R"({"parameters": {"kGain": 0.75, "kBypass": 0}})";
-    const std::string loud = R"({"presets": [)" + setting + "," + setting + R"(], "ab": [)" + setting + "," +
-                             setting + R"(], "has48": "yes"})";
-    const app::AudioBuffer input = noise(channelCountOfFormat(type.info.inputFormat), 1024);
+    const std::string loud = loudState();
     const std::pair<std::string_view, std::function<void(Session&)>> loads[] = {
         {"a chunk from the host", [&](Session& user) { user.instance.loadState(loud); }},
         {"slot B from the host", [](Session& user) { set(user.instance, {"A/B=1"}); }},
@@ -1116,15 +1133,60 @@ TEST_P(OneBypass, AfterEveryLoadTheEditorTheHostAndTheSoundAgree)
         EXPECT_GT(largestDifference(rendered(user.instance, input), input), 0.1)
             << "the sound after " << name;
     }
+}
 
-    // The host keeps no bypass of its own in a session: the state is where it lives.
-    Session user(type);
-    user.instance.loadState(loud);
-    user.click(kBypassSwitch);
-    app::Instance reopened(type, kHostRate);
-    reopened.loadState(user.instance.saveState());
-    EXPECT_EQ(naturalOf(reopened, "Bypass"), 1);
-    EXPECT_EQ(rendered(reopened, input), input);
+// The host keeps no bypass of its own in a session: the state is where it lives. So whichever way it was
+// switched, it is the one that is saved, reopened and played back from the host's automation.
+TEST_P(OneBypass, HoweverItIsSwitchedTheHostTheEditorTheSoundAndTheSessionAgree)
+{
+    const std::string loud = loudState(1);
+    // A host records its own moves in the automation, as well as those that it is told of.
+    const auto hostMoves = [](Session& user, std::string_view control, int natural) {
+        set(user.instance, {std::string(control) + "=" + std::to_string(natural)});
+        const int index = user.instance.findControl(control);
+        user.log.changes.emplace_back(index, user.instance.getValue(index));
+    };
+    const std::pair<std::string_view, std::function<void(Session&)>> switches[] = {
+        {"control 1", [&](Session& user) { hostMoves(user, "Bypass", 1); }},
+        {"the editor's switch", [](Session& user) { user.click(kBypassSwitch); }},
+        {"a bypassed slot from the host", [&](Session& user) { hostMoves(user, "A/B", 1); }},
+        {"a bypassed slot from the editor", [](Session& user) { user.choose(kABMenu, 1); }},
+    };
+    for (const auto& [name, switchOn] : switches) {
+        SCOPED_TRACE(name);
+        Session user(type);
+        user.instance.loadState(loud);
+        const auto off = user.pixelsAround(kBypassSwitch);
+        const auto expectOneBypass = [&](Session& session, bool on, std::string_view where) {
+            EXPECT_EQ(session.valueOf("Bypass"), on ? 1 : 0) << "the host's switch " << where;
+            EXPECT_EQ(session.pixelsAround(kBypassSwitch) != off, on) << "the editor's switch " << where;
+            EXPECT_EQ(soundsBypassed(session.instance), on) << "the sound " << where;
+        };
+        const auto expectSavedBypass = [&](app::Instance& instance, bool on, std::string_view where) {
+            app::Instance reopened(type, kHostRate);
+            reopened.loadState(instance.saveState());
+            EXPECT_EQ(naturalOf(reopened, "Bypass"), on ? 1 : 0) << "the host's switch " << where;
+            EXPECT_EQ(soundsBypassed(reopened), on) << "the sound " << where;
+        };
+
+        switchOn(user);
+        expectOneBypass(user, true, "when switched on");
+        Session reopened(type);
+        reopened.instance.loadState(user.instance.saveState());
+        expectOneBypass(reopened, true, "reopened with the editor open");
+        expectSavedBypass(user.instance, true, "reopened with no editor");
+
+        app::Instance playback(type, kHostRate);
+        playback.loadState(loud);
+        for (const auto& [control, value] : user.log.changes)
+            playback.setValue(control, value);
+        EXPECT_TRUE(soundsBypassed(playback)) << "the sound of the automation";
+        expectSavedBypass(playback, true, "saved after the automation");
+
+        set(user.instance, {"Bypass=0"});
+        expectOneBypass(user, false, "switched off by control 1");
+        expectSavedBypass(user.instance, false, "saved after control 1 switched it off");
+    }
 }
 
 TEST_F(Editor, LinkedControlsMoveTogetherOrAgainstEachOther)

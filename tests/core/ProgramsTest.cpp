@@ -152,9 +152,7 @@ TEST(EditHistory, WhatAGroupSetsAfterAGestureThatChangedNothingIsUndoneWithIt)
     rig.core.endEdit(kBand2Gain);
     rig.core.setParameterAutomated(kBand2Gain, 0.7f);
     rig.core.endEditGroup();
-    EXPECT_EQ(rig.hostCalls, (std::vector<HostCall>{{audioMasterBeginEdit, kBand2Gain},
-                                                    {audioMasterAutomate, kBand2Gain, 0.7f},
-                                                    {audioMasterEndEdit, kBand2Gain}}));
+    EXPECT_EQ(rig.hostCalls, gesture(kBand2Gain, 0.7f));
 
     rig.core.undo();
     EXPECT_EQ(rig.core.getParameter(kBand2Gain), 0.5f);

@@ -575,6 +575,12 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
     static constexpr Point kLowPassHandle{580, 205};
     static constexpr Point kScaleHandle{52, 104};
     static constexpr Point kShiftHandle{324, 303};
+    // A Shift drag of band 3's handle moves its Q, and its gain follows.
+    static constexpr auto linkBand3GainAndQ = [](Session& user) {
+        user.click(knob(3, gainRow), kLink);
+        user.click(knob(3, qRow), kLink);
+        user.log.notices.clear();
+    };
     const std::pair<std::string_view, std::function<void(Session&)>> actions[] = {
         {"a drag of a handle",
          [](Session& user) {
@@ -596,9 +602,7 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         {"an Alt double click on a handle", [](Session& user) { user.doubleClick(kBand3Handle, kWithAlt); }},
         {"a drag of linked gain and Q that takes Shift midway",
          [](Session& user) {
-             user.click(knob(3, gainRow), kLink);
-             user.click(knob(3, qRow), kLink);
-             user.log.notices.clear();
+             linkBand3GainAndQ(user);
              user.press(kBand3Handle);
              user.moveTo({313, 140});
              user.moveTo({323, 130}, kWithShift);
@@ -608,9 +612,7 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
          }},
         {"a drag of linked gain and Q with Shift from the first move",
          [](Session& user) {
-             user.click(knob(3, gainRow), kLink);
-             user.click(knob(3, qRow), kLink);
-             user.log.notices.clear();
+             linkBand3GainAndQ(user);
              user.press(kBand3Handle);
              user.moveTo({313, 140}, kWithShift);
              user.moveTo({323, 110}, kWithShift);

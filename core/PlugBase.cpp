@@ -108,7 +108,8 @@ void PlugBase::setParameterAutomated(int index, float value)
         chooseABSlot(value);
         return;
     }
-    touchInGroup(index);
+    recordInGroup(index);
+    holdInGroup(index);
     setParameter(index, value);
     automate(index, parameters_.normalised(index));
 }
@@ -266,8 +267,10 @@ void PlugBase::beginEditGroup()
 void PlugBase::endEditGroup()
 {
     const Lock lock(mutex_);
-    if (history_.groupDepth() == 1)
+    if (history_.groupDepth() == 1) {
+        endGroupRecords();
         releaseGroupHolds();
+    }
     history_.endGroup();
 }
 
@@ -293,22 +296,25 @@ void PlugBase::holdInGroup(int index)
     touchHost(index);
 }
 
-/// Gives a parameter that an open group sets a gesture of its own, which lasts until the group ends.
-void PlugBase::touchInGroup(int index)
+/// Puts a parameter that an open group sets into the group's step, unless a gesture of its own that is still
+/// open has it there already. The record lasts until the group ends. The host's touch tells nothing of this:
+/// a gesture that changed nothing leaves the touch held, and no record.
+void PlugBase::recordInGroup(int index)
 {
-    // A slot is no edit: it is where the history begins.
-    if (!history_.isGrouping() || index == kABBank || openGestures_[index] > 0 ||
-        contains(groupHolds_, index))
+    if (!history_.isGrouping() || openGestures_[index] > 0 || contains(groupRecords_, index))
         return;
     history_.beginEdit(index);
-    groupEdits_.push_back(index);
-    holdInGroup(index);
+    groupRecords_.push_back(index);
+}
+
+void PlugBase::endGroupRecords()
+{
+    for (const int index : std::exchange(groupRecords_, {}))
+        history_.endEdit(index);
 }
 
 void PlugBase::releaseGroupHolds()
 {
-    for (const int index : std::exchange(groupEdits_, {}))
-        history_.endEdit(index);
     const std::vector<int> held = std::exchange(groupHolds_, {});
     if (held.empty())
         return;
@@ -317,12 +323,13 @@ void PlugBase::releaseGroupHolds()
         releaseHost(index);
 }
 
-/// After a load, the gestures that are still open begin the new history from what the load left.
+/// After a load, the gestures that are still open, and what the open group set outside them, begin the new
+/// history from what the load left.
 void PlugBase::restartEdits()
 {
     history_.clear();
     for (int index = 0; index < kNumParams; ++index) {
-        if (openGestures_[index] > 0 || contains(groupEdits_, index))
+        if (openGestures_[index] > 0 || contains(groupRecords_, index))
             history_.beginEdit(index);
     }
 }

@@ -131,17 +131,18 @@ private:
     bool touchHost(int index);
     bool releaseHost(int index);
     void holdInGroup(int index);
-    void touchInGroup(int index);
+    void recordInGroup(int index);
+    void endGroupRecords();
     void releaseGroupHolds();
     void restartEdits();
 
     std::atomic<unsigned> recallCount_ = 0;
     EditHistory history_{parameters_};
     std::array<int, kNumParams> openGestures_{}; ///< For each parameter, how many gestures are open.
-    std::array<int, kNumParams>
-        hostTouches_{};                ///< For each parameter, how many reasons the host has to hold it.
+    /// For each parameter, how many open gestures, group holds and reports keep it touched for the host.
+    std::array<int, kNumParams> hostTouches_{};
     std::vector<int> groupHolds_;      ///< What the open group keeps touched for the host.
-    std::vector<int> groupEdits_;      ///< The gestures that the open group opened itself.
+    std::vector<int> groupRecords_;    ///< What the open group set outside a gesture, and keeps in its step.
     std::optional<int> beingReported_; ///< The parameter that the host is hearing about just now.
 };
 

@@ -144,6 +144,20 @@ TEST(EditHistory, AGroupOfGesturesIsOneStep)
     EXPECT_FALSE(rig.core.canUndo());
 }
 
+TEST(EditHistory, WhatAGroupSetsAfterAGestureThatChangedNothingIsUndoneWithIt)
+{
+    CoreRig rig;
+    rig.core.beginEditGroup();
+    rig.core.beginEdit(kBand2Gain);
+    rig.core.endEdit(kBand2Gain);
+    rig.core.setParameterAutomated(kBand2Gain, 0.7f);
+    rig.core.endEditGroup();
+    EXPECT_EQ(rig.hostCalls, gesture(kBand2Gain, 0.7f));
+
+    rig.core.undo();
+    EXPECT_EQ(rig.core.getParameter(kBand2Gain), 0.5f);
+}
+
 TEST(EditHistory, StaysSoundWhateverOrderTheCallsComeIn)
 {
     CoreRig rig;

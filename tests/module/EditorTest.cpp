@@ -55,6 +55,10 @@ constexpr Point kSettingsPanel{79, 188};
 
 enum Row { gainRow, frequencyRow, qRow };
 
+/// A click with these links a control to the others so clicked, to move with them or against them.
+constexpr os::Modifiers kLink{.control = true, .alt = true};
+constexpr os::Modifiers kLinkAgainst{.shift = true, .control = true, .alt = true};
+
 constexpr Point knob(int band, Row row)
 {
     return {149 + 58 * band, 388 + 63 * row};
@@ -249,7 +253,6 @@ TEST_F(Editor, AHandleTakesThePressWhereTheOutputSliderOverlapsTheGraph)
 
     // A modifier click there is about the handle under it, also when the mouse comes to it from the slider.
     // The low-pass filter has no gain to link, where band 6, hovered before, has.
-    constexpr os::Modifiers kLink{.control = true, .alt = true};
     atCdRate.click(knob(3, gainRow), kLink);
     atCdRate.moveTo({542, 164});
     atCdRate.moveTo({600, 205});
@@ -572,8 +575,12 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
     static constexpr Point kLowPassHandle{580, 205};
     static constexpr Point kScaleHandle{52, 104};
     static constexpr Point kShiftHandle{324, 303};
-    static constexpr os::Modifiers kLink{.control = true, .alt = true};
-    static constexpr os::Modifiers kLinkAgainst{.shift = true, .control = true, .alt = true};
+    // A Shift drag of band 3's handle moves its Q, and its gain follows.
+    static constexpr auto linkBand3GainAndQ = [](Session& user) {
+        user.click(knob(3, gainRow), kLink);
+        user.click(knob(3, qRow), kLink);
+        user.log.notices.clear();
+    };
     const std::pair<std::string_view, std::function<void(Session&)>> actions[] = {
         {"a drag of a handle",
          [](Session& user) {
@@ -595,15 +602,21 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         {"an Alt double click on a handle", [](Session& user) { user.doubleClick(kBand3Handle, kWithAlt); }},
         {"a drag of linked gain and Q that takes Shift midway",
          [](Session& user) {
-             user.click(knob(3, gainRow), kLink);
-             user.click(knob(3, qRow), kLink);
-             user.log.notices.clear();
+             linkBand3GainAndQ(user);
              user.press(kBand3Handle);
              user.moveTo({313, 140});
              user.moveTo({323, 130}, kWithShift);
              user.moveTo({333, 110});
              user.moveTo({343, 100});
              user.release({343, 100});
+         }},
+        {"a drag of linked gain and Q with Shift from the first move",
+         [](Session& user) {
+             linkBand3GainAndQ(user);
+             user.press(kBand3Handle);
+             user.moveTo({313, 140}, kWithShift);
+             user.moveTo({323, 110}, kWithShift);
+             user.release({323, 110}, kWithShift);
          }},
         {"a drag of linked knobs",
          [](Session& user) {
@@ -713,15 +726,25 @@ TEST(EditorHistory, ADragThatOutlivesALoadIsTheFirstStepOfTheNewHistory)
         {"a chunk from the host", [&](Session& user) { user.instance.loadState(bank); }},
         {"slot B from the host", [](Session& user) { set(user.instance, {"A/B=1"}); }},
     };
-    const std::pair<std::string_view, std::vector<Point>> drags[] = {
-        {"a knob", {knob(2, gainRow), knob(2, gainRow) - Point{0, 20}, knob(2, gainRow) - Point{0, 40}}},
-        {"a handle", {kBand3Handle, {313, 140}, {353, 102}}},
+    struct Drag {
+        std::string_view name;
+        std::vector<Point> linked; ///< Clicked to link before the drag.
+        std::vector<Point> path;
+    };
+    const std::vector<Point> knobPath{knob(2, gainRow), knob(2, gainRow) - Point{0, 20},
+                                      knob(2, gainRow) - Point{0, 40}};
+    const Drag drags[] = {
+        {"a knob", {}, knobPath},
+        {"a handle", {}, {kBand3Handle, {313, 140}, {353, 102}}},
+        {"a knob that another follows", {knob(2, gainRow), knob(3, gainRow)}, knobPath},
     };
     for (const auto& [loadName, load] : loads) {
-        for (const auto& [dragName, path] : drags) {
+        for (const auto& [dragName, linked, path] : drags) {
             const std::string name = std::string(dragName) + " across " + std::string(loadName);
             Session user(module);
             set(user.instance, {"A/B=1", "Band2 Gain=-9", "Band3 Gain=-9", "A/B=0"});
+            for (const Point control : linked)
+                user.click(control, kLink);
             user.press(path[0]);
             user.moveTo(path[1]);
             load(user);
@@ -1191,8 +1214,6 @@ TEST_P(OneBypass, HoweverItIsSwitchedTheHostTheEditorTheSoundAndTheSessionAgree)
 
 TEST_F(Editor, LinkedControlsMoveTogetherOrAgainstEachOther)
 {
-    constexpr os::Modifiers kLink{.control = true, .alt = true};
-    constexpr os::Modifiers kLinkAgainst{.shift = true, .control = true, .alt = true};
     const auto expectGains = [&](double first, double second, double third) {
         EXPECT_NEAR(user.valueOf("Band1 Gain"), first, 0.01);
         EXPECT_NEAR(user.valueOf("Band2 Gain"), second, 0.01);

@@ -21,10 +21,16 @@ std::string noteText(float hz)
     constexpr int kA4 = 4 * kSemitones + 9; // Counted from C0.
     constexpr float kA4Hz = 440;
 
-    const double fromC0 = kA4 + kSemitones * (std::log(hz / kA4Hz) / std::log(2.0));
-    const double note = std::floor(fromC0 + 0.5);
+    constexpr double kCentsPerSemitone = 100;
+    // A typed note comes back from its parameter's curve a few thousandths of a cent from where it was, and
+    // often short of the whole cent, which truncation would then lose.
+    constexpr double kNearWhole = 0.01;
+    double centsFromC0 = kCentsPerSemitone * (kA4 + kSemitones * (std::log(hz / kA4Hz) / std::log(2.0)));
+    if (const double whole = std::round(centsFromC0); std::abs(centsFromC0 - whole) < kNearWhole)
+        centsFromC0 = whole;
+    const double note = std::floor(centsFromC0 / kCentsPerSemitone + 0.5);
     const int octave = static_cast<int>(std::floor(note / kSemitones));
-    const int cents = static_cast<int>((fromC0 - note) * 100);
+    const int cents = static_cast<int>(centsFromC0 - note * kCentsPerSemitone);
 
     std::string text = kNames[static_cast<int>(note) - octave * kSemitones];
     return text.append(std::to_string(octave)).append(cents >= 0 ? "+" : "").append(std::to_string(cents));

@@ -57,6 +57,8 @@ void checkRetyping(Rig& rig, int index, bool noteMode)
         const float cents =
             1200 * std::log2(rig.core().toNatural(index, editor.getParameter(index)) / natural);
         require(std::abs(cents) < 1.01f, "typing the note that is shown keeps the pitch");
+        require(editor.getDisplayText(index, noteMode) == shown,
+                "typing the note that is shown shows it again");
     } else {
         require(readTypedNumber(editor.getDisplayText(index, noteMode)) == readTypedNumber(shown),
                 "typing the value that is shown keeps it");

@@ -342,14 +342,15 @@ TEST_F(Editor, WhatLiesOverAHandleKeepsThePressesAndTheWheel)
 
 TEST_F(Editor, OfTwoHandlesOnEachOtherTheOneOnTopIsTaken)
 {
-    // Band 6 is drawn after band 5. Where the two overlap the mouse is on band 6, even nearer band 5's
-    // middle.
-    constexpr Point kOverlap{534, 164};
+    // Band 6 is drawn after band 5, 4 pixels to its right. Where the two overlap the mouse is on band 6, even
+    // nearer band 5's middle, and also on band 6's rim.
     set(user.instance, {"Band5 Frequency=11372"});
-    user.drag(kOverlap, kOverlap - Point{0, 28});
-    EXPECT_NEAR(user.valueOf("Band6 Gain"), 4, 0.1);
-    EXPECT_EQ(user.valueOf("Band5 Gain"), 0);
-    user.click(kUndoButton);
+    for (const Point overlap : {Point{534, 164}, Point{532, 158}}) {
+        user.drag(overlap, overlap - Point{0, 28});
+        EXPECT_NEAR(user.valueOf("Band6 Gain"), 4, 0.1) << overlap.x << ", " << overlap.y;
+        EXPECT_EQ(user.valueOf("Band5 Gain"), 0);
+        user.click(kUndoButton);
+    }
 
     // Zoomed in to 20 Hz to 4 kHz, bands 5 and 6 both stand at the right edge.
     user.drag({586, 285}, {455, 285});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace tonalith {
 namespace {
@@ -16,11 +17,35 @@ constexpr int kRadius = 6;
 constexpr int kSelectedRadius = 8;
 constexpr double kInactiveOpacity = 0.5;
 
+constexpr double rimWidth(int radius)
+{
+    return (radius - 2) / 2.0;
+}
+
+// The hit test draws only the handles that could reach the pixel, and none reaches as far as this.
+static_assert(kSelectedRadius + rimWidth(kSelectedRadius) / 2 < kReach);
+
+/// All that decides a handle's pixels, but its place.
+struct Look {
+    int radius;
+    Rgb fill;
+    Rgb rim;
+    double opacity;
+};
+
 /// A quarter of the colour and three quarters of mid grey.
 Rgb dimmed(Rgb colour)
 {
     const auto dim = [](int component) { return (component + 3 * 128) / 4; };
     return {dim(colour.red), dim(colour.green), dim(colour.blue)};
+}
+
+Look lookOf(const Handle& handle, int row, int selectedRow)
+{
+    return {.radius = row == selectedRow ? kSelectedRadius : kRadius,
+            .fill = handle.active ? bandColour(row) : dimmed(bandColour(row)),
+            .rim = Rgb{},
+            .opacity = handle.active ? 1 : kInactiveOpacity};
 }
 
 /// In whole rows of pixels, since spans that share a row would leave stripes. The ring covers its edge.
@@ -33,25 +58,38 @@ void drawDisc(CDIB& canvas, const Handle& centre, int radius, Rgb colour, double
     }
 }
 
-void drawRing(CDIB& canvas, const Handle& centre, int radius, double opacity)
+void drawRing(CDIB& canvas, const Handle& centre, int radius, Rgb colour, double opacity)
 {
     constexpr int kSegments = 32;
-    const double width = (radius - 2) / 2.0;
     double fromX = centre.x;
     double fromY = centre.y + radius;
     for (int segment = 1; segment <= kSegments; ++segment) {
         const double angle = segment * 2 * std::numbers::pi / kSegments;
         const double toX = centre.x + radius * std::sin(angle);
         const double toY = centre.y + radius * std::cos(angle);
-        drawLineAA(canvas, fromX, fromY, toX, toY, width, Rgb{}, opacity);
+        drawLineAA(canvas, fromX, fromY, toX, toY, rimWidth(radius), colour, opacity);
         fromX = toX;
         fromY = toY;
     }
 }
 
+void drawHandle(CDIB& canvas, const Handle& handle, const Look& look)
+{
+    drawDisc(canvas, handle, look.radius, look.fill, look.opacity);
+    drawRing(canvas, handle, look.radius, look.rim, look.opacity);
+}
+
+bool mayReach(const Handle& handle, CPoint pixel)
+{
+    // The pixel's middle is less than a pixel from every part of it.
+    const auto isNear = [](int from, double centre) { return std::abs(from + 0.5 - centre) < kReach + 1; };
+    return isNear(pixel.x, handle.x) && isNear(pixel.y, handle.y);
+}
+
 } // namespace
 
 GraphHandles::GraphHandles(const GraphBands& bands, const FrequencyAxis& axis, const LevelAxis& levels)
+    : graph_{0, 0, axis.width(), levels.height}
 {
     std::transform(bands.begin(), bands.end(), handles_.begin(), [&](const BandSettings& band) {
         const double x = std::max(0.0, axis.xOf(band.frequency));
@@ -64,16 +102,16 @@ GraphHandles::GraphHandles(const GraphBands& bands, const FrequencyAxis& axis, c
 
 int GraphHandles::rowAt(CPoint where, int selectedRow) const
 {
-    // From the top down: the first handle drawn at the point wins, and else of two as near the later.
+    if (const int drawn = drawnAt(where, selectedRow); drawn != kNoHandle)
+        return drawn;
+
+    // Of two as near, the one drawn later.
     int nearest = kNoHandle;
     double leastSquare = kReach * kReach;
     for (int row = kHandleCount - 1; row >= 0; --row) {
         const double dx = handles_[row].x - where.x;
         const double dy = handles_[row].y - where.y;
-        const double square = dx * dx + dy * dy;
-        if (const int radius = row == selectedRow ? kSelectedRadius : kRadius; square < radius * radius)
-            return row;
-        if (square < leastSquare) {
+        if (const double square = dx * dx + dy * dy; square < leastSquare) {
             leastSquare = square;
             nearest = row;
         }
@@ -83,13 +121,36 @@ int GraphHandles::rowAt(CPoint where, int selectedRow) const
 
 void GraphHandles::draw(CDIB& canvas, int selectedRow) const
 {
-    for (int row = 0; row < kHandleCount; ++row) {
-        const Handle& handle = handles_[row];
-        const int radius = row == selectedRow ? kSelectedRadius : kRadius;
-        const double opacity = handle.active ? 1 : kInactiveOpacity;
-        drawDisc(canvas, handle, radius, handle.active ? bandColour(row) : dimmed(bandColour(row)), opacity);
-        drawRing(canvas, handle, radius, opacity);
+    for (int row = 0; row < kHandleCount; ++row)
+        drawHandle(canvas, handles_[row], lookOf(handles_[row], row, selectedRow));
+}
+
+/// The last row whose ink reaches the pixel, or kNoHandle.
+int GraphHandles::drawnAt(CPoint pixel, int selectedRow) const
+{
+    if (!graph_.contains(pixel))
+        return kNoHandle;
+
+    // The probe reaches from the graph's corner to the pixel, so that every edge is cut as in the picture.
+    // Each handle is drawn into it in black, and the faintest of its ink darkens the white pixel.
+    constexpr Rgb kUntouched{255, 255, 255};
+    std::optional<CDIB> probe;
+    Pixel* probed = nullptr;
+    for (int row = kHandleCount - 1; row >= 0; --row) {
+        if (!mayReach(handles_[row], pixel))
+            continue;
+        if (!probe) {
+            probe.emplace(CRect{0, 0, pixel.x + 1, pixel.y + 1});
+            probed = probe->getRow(pixel.y) + pixel.x;
+            setColour(*probed, kUntouched);
+        }
+        Look inBlack = lookOf(handles_[row], row, selectedRow);
+        inBlack.fill = inBlack.rim = Rgb{};
+        drawHandle(*probe, handles_[row], inBlack);
+        if (colourOf(*probed) != kUntouched)
+            return row;
     }
+    return kNoHandle;
 }
 
 } // namespace tonalith

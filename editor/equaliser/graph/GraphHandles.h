@@ -19,14 +19,17 @@ public:
 
     const Handle& operator[](int row) const { return handles_[row]; }
 
-    /// The topmost handle drawn at that point, as draw() would draw them. Else the nearest that is less than
-    /// 10 pixels away, the later row of two as near, or kNoHandle.
+    /// The handle drawn on top in the pixel at `where`, by any of the ink that draw() would put there. Else
+    /// the nearest that is less than 10 pixels away, the later row of two as near, or kNoHandle.
     int rowAt(CPoint where, int selectedRow) const;
 
     /// The handle of `selectedRow` is larger. Each row is drawn over those before it.
     void draw(CDIB& canvas, int selectedRow) const;
 
 private:
+    int drawnAt(CPoint pixel, int selectedRow) const;
+
+    CRect graph_;
     std::array<Handle, kHandleCount> handles_;
 };
 

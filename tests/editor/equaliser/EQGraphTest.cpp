@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace tonalith::test {
@@ -122,6 +123,61 @@ TEST_F(Graph, ADraggedHandleFollowsTheMouseWhateverTheScale)
     drag(handleOf(3), handleOf(3, {52, 40}));
     EXPECT_NEAR(shown(kBand3Frequency), 1800, 50);
     EXPECT_EQ(core.getParameter(kBand3Gain), share);
+}
+
+TEST_F(Graph, APressTakesTheHandleDrawnOnTopAtEachPixelWhereTwoOverlap)
+{
+    // Bells at 0 dB draw no curve, so a picture without one of them shows what the other draws. Band 4 is
+    // drawn over band 3, a few pixels to its right, whichever part of the axis is in view. Away, they wait
+    // at the right edge.
+    constexpr float kLowerHz = 2000, kUpperHz = 2080, kAwayHz = 20000;
+    constexpr int kLeftOfAway = kWidth * 3 / 4;
+    const os::Point kNoHandleThere = at({kWidth / 2, 20});
+    const auto place = [&](float band3Hz, float band4Hz) {
+        set(kBand3Frequency, band3Hz);
+        set(kBand4Frequency, band4Hz);
+        moveTo(kNoHandleThere);
+        return look();
+    };
+    prefer("Graph Scrollbar", 1);
+
+    for (const bool graphLayout : {false, true}) {
+        if (graphLayout) {
+            click({735, 19});
+            idle();
+            ASSERT_EQ(editor.getFrame()->getHeight(), 472);
+        }
+        for (const bool zoomed : {false, true}) {
+            if (zoomed)
+                drag(at({5, 245}), at({kWidth / 2, 245})); // The upper half of the range.
+            const std::vector<os::Pixel> neither = place(kAwayHz, kAwayHz);
+            const std::vector<os::Pixel> lower = place(kLowerHz, kAwayHz);
+            const std::vector<os::Pixel> upper = place(kAwayHz, kUpperHz);
+            place(kLowerHz, kUpperHz);
+
+            int drawn = 0;
+            std::vector<std::string> wrong;
+            for (int pixel = 0; pixel < kWidth * kHeight; ++pixel) {
+                const bool onUpper = upper[pixel] != neither[pixel];
+                if (pixel % kWidth >= kLeftOfAway || (!onUpper && lower[pixel] == neither[pixel]))
+                    continue;
+                ++drawn;
+                const CPoint local{pixel % kWidth, pixel / kWidth};
+                moveTo(kNoHandleThere);
+                press(at(local));
+                if (const int taken = graph().getSelectedHandle(); taken != (onUpper ? 4 : 3))
+                    wrong.push_back(std::to_string(local.x) + ", " + std::to_string(local.y) + " took " +
+                                    std::to_string(taken));
+                release(at(local));
+            }
+            EXPECT_GT(drawn, 200);
+            EXPECT_THAT(wrong, IsEmpty())
+                << wrong.size() << " of " << drawn << " pixels" << (graphLayout ? ", graph layout" : "")
+                << (zoomed ? ", zoomed" : "");
+        }
+    }
+    EXPECT_NEAR(shown(kBand3Frequency), kLowerHz, 0.1);
+    EXPECT_NEAR(shown(kBand4Frequency), kUpperHz, 0.1);
 }
 
 TEST_F(Graph, EachGestureMovesItsOwnParameters)

@@ -129,13 +129,15 @@ TEST(GraphHandles, TheOneDrawnOnTopOrElseTheNearestWithinReachIsHitEvenWhenItsBa
     bands[6] = bell(5, -0.5f);
     const GraphHandles handles(bands, zoomedTo(20, 2000), {200, 10});
 
-    const std::pair<CPoint, int> hits[] = {{{9, 100}, 8}, {{10, 100}, kNoHandle}, {{0, 103}, 8},
-                                           {{0, 108}, 6}, {{6, 102}, 8},          {{kWidth - 10, 0}, 4}};
+    const std::pair<CPoint, int> hits[] = {{{9, 100}, 8},        {{10, 100}, kNoHandle}, {{0, 103}, 8},
+                                           {{0, 108}, 6},        {{6, 102}, 8},          {{8, 101}, 8},
+                                           {{kWidth - 10, 0}, 4}};
     for (const auto& [where, row] : hits)
         EXPECT_EQ(handles.rowAt(where, kNoHandle), row) << where.x << ", " << where.y;
 
-    // The selected handle is drawn larger.
-    EXPECT_EQ(handles.rowAt({6, 102}, 6), 6);
+    // The selected handle is drawn larger, but still under the later rows.
+    EXPECT_EQ(handles.rowAt({8, 101}, 6), 6);
+    EXPECT_EQ(handles.rowAt({6, 102}, 6), 8);
 }
 
 class SpectrumTest : public testing::Test {

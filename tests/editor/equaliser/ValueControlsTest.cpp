@@ -122,6 +122,26 @@ TEST_F(ValueControls, TextsFollowWhatTheyDependOn)
     }
 }
 
+TEST_F(ValueControls, ATypedNoteReadsBackAsTyped)
+{
+    const Point frequency = placeOf<CEQText>(kBand3Frequency);
+    click(frequency, {.shift = true, .control = true});
+    for (const float shift : {100.0f, 150.0f}) {
+        set(kFShift, shift);
+        for (const auto& [typed, shown] : {std::pair{"a#3-50", "A#3-50"},
+                                           {"e5+7", "E5+7"},
+                                           {"c2-12", "C2-12"},
+                                           {"D#0+48", "D#0+48"},
+                                           {"G9-3", "G9-3"},
+                                           {"A4", "A4+0"}}) {
+            doubleClick(frequency);
+            type(typed);
+            pressKey(os::Key::enter);
+            EXPECT_EQ(control<CEQText>(kBand3Frequency).getText(), shown) << "Shift " << shift << "%";
+        }
+    }
+}
+
 TEST_F(ValueControls, SliderLabelsFollowTheHandleAndThePreference)
 {
     EXPECT_EQ(drawnLabel(kGain), std::nullopt);

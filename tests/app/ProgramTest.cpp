@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <span>
 #include <sstream>
@@ -377,6 +378,39 @@ TEST(Snapshot, ShowsTheSettingsAndTheAudioAndIsTheSameEveryTime)
     EXPECT_EQ(run({"snapshot", file("editor.png"), file("missing.wav")}).status, 1);
     EXPECT_TRUE(bytesOf(file("editor.png")) == boosted);
     EXPECT_THAT(run({"snapshot", file("no folder/editor.png")}).errors, HasSubstr("cannot write"));
+}
+
+TEST(Snapshot, NeverWritesOverTheAudioNorAPictureUnderAnotherKindOfName)
+{
+    backend::claimScreen();
+    const std::string song = writeAudio("song.wav", noise(2, 1000));
+    const std::string songNamedAsAPicture = writeAudio("song.png", noise(2, 1000));
+    fs::create_hard_link(song, file("link.png"));
+    const std::pair<Arguments, const char*> cases[] = {
+        {{song}, "song.wav: a picture's name must end in .png"},
+        {{song, song}, "song.wav: a picture's name must end in .png"},
+        {{file("picture.jpg")}, "picture.jpg: a picture's name must end in .png"},
+        {{songNamedAsAPicture, songNamedAsAPicture}, "song.png: it is the input"},
+        {{file("link.png"), song}, "link.png: it is the input"},
+    };
+    const auto contents = [] {
+        std::map<fs::path, std::string> files;
+        for (const fs::path& path : scratchFiles())
+            files[path] = bytesOf(path.string());
+        return files;
+    };
+    const auto before = contents();
+    for (auto [arguments, reason] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        arguments.insert(arguments.begin(), "snapshot");
+        arguments.insert(arguments.end(), {"--save-bank", file("bank.tlx")});
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, testing::AllOf(testing::StartsWith("tonalith: cannot write "),
+                                                   testing::EndsWith(std::string(reason) + "\n")));
+        EXPECT_TRUE(contents() == before);
+    }
+    EXPECT_EQ(run({"snapshot", file("editor.PNG"), song}).errors, "");
 }
 
 } // namespace

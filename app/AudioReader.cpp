@@ -94,6 +94,7 @@ AudioReader::AudioReader(const std::filesystem::path& path) : path_(path)
     format_ = {info.samplerate, info.channels, std::nullopt, info.format};
     if (knowsLength(file_.get(), info))
         format_.frames = info.frames;
+    information_ = readInformation(file_.get());
 }
 
 int AudioReader::read(AudioBuffer& buffer)

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <span>
@@ -54,10 +56,14 @@ std::string writeBytes(std::string_view name, std::string_view bytes)
     return file(name);
 }
 
-std::string writeAudio(std::string_view name, const AudioBuffer& audio, int encoding = kFloatWav)
+/// `describe` may give the file its information before the audio is written.
+std::string writeAudio(std::string_view name, const AudioBuffer& audio, int encoding = kFloatWav,
+                       const std::function<void(SNDFILE*)>& describe = {})
 {
     SF_INFO info{0, 44100, audio.channels(), encoding, 0, 0};
     const app::SoundFile sound(sf_open(file(name).c_str(), SFM_WRITE, &info));
+    if (describe)
+        describe(sound.get());
     std::vector<float> interleaved;
     for (int frame = 0; frame < audio.frames(); ++frame) {
         for (int channel = 0; channel < audio.channels(); ++channel)
@@ -243,6 +249,95 @@ TEST(Render, KeepsTheSampleFormatWhereTheContainerAllows)
     }
 }
 
+bool hasCodecs()
+{
+    SF_FORMAT_INFO flac{SF_FORMAT_FLAC, nullptr, nullptr};
+    return sf_command(nullptr, SFC_GET_FORMAT_INFO, &flac, sizeof flac) == 0;
+}
+
+using BroadcastInfo = SF_BROADCAST_INFO_VAR(16 * 1024);
+
+/// Past what 32 bits count, at 44.1 kHz a little over a day into the session.
+constexpr std::uint64_t kTimeReference = 5'000'000'000;
+
+void describeATake(SNDFILE* sound)
+{
+    for (const auto& [kind, text] :
+         {std::pair{SF_STR_TITLE, "Take 3"}, {SF_STR_ARTIST, "The Band"}, {SF_STR_DATE, "2024-05-01"}})
+        EXPECT_EQ(sf_set_string(sound, kind, text), 0);
+    SF_BROADCAST_INFO broadcast{};
+    std::strcpy(broadcast.description, "Overdub");
+    broadcast.time_reference_low = static_cast<std::uint32_t>(kTimeReference);
+    broadcast.time_reference_high = static_cast<std::uint32_t>(kTimeReference >> 32);
+    sf_command(sound, SFC_SET_BROADCAST_INFO, &broadcast, sizeof broadcast);
+}
+
+/// The tags that `describeATake` gives, and the broadcast chunk's description and time reference.
+std::string informationOf(const std::string& path)
+{
+    SF_INFO info{};
+    const app::SoundFile sound(sf_open(path.c_str(), SFM_READ, &info));
+    std::string text;
+    for (int kind : {SF_STR_TITLE, SF_STR_ARTIST, SF_STR_DATE}) {
+        const char* tag = sf_get_string(sound.get(), kind);
+        text += (tag ? tag : "-") + std::string(", ");
+    }
+    BroadcastInfo broadcast{};
+    if (sf_command(sound.get(), SFC_GET_BROADCAST_INFO, &broadcast, sizeof broadcast) == SF_TRUE) {
+        text +=
+            broadcast.description + std::string(" at ") +
+            std::to_string(std::uint64_t{broadcast.time_reference_high} << 32 | broadcast.time_reference_low);
+    }
+    return text;
+}
+
+/// The names of a RIFF file's chunks, in their order.
+std::string chunksOf(const std::string& path)
+{
+    const std::string bytes = bytesOf(path);
+    std::string names;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, sizeof size);
+        names += bytes.substr(at, 4) + ' ';
+        at += 8 + size + size % 2;
+    }
+    return names;
+}
+
+TEST(Render, KeepsTheFilesTagsAndItsPlaceInASession)
+{
+    const std::string tags = "Take 3, The Band, 2024-05-01, ";
+    const std::string placed = tags + "Overdub at " + std::to_string(kTimeReference);
+    struct Case {
+        const char* input;
+        int encoding;
+        const char* output;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, "out.wav", placed},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, "take.wav", placed},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, "out.rf64", placed},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "out.caf", tags},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "out.w64", "-, -, -, "},
+        {"take.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "take.flac", tags},
+        {"take.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "out.wav", tags},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        if ((c.encoding & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC && !hasCodecs())
+            continue;
+        const std::string input = writeAudio(c.input, noise(2, 999), c.encoding, describeATake);
+        const std::string chunks = chunksOf(input);
+        EXPECT_EQ(run({"render", input, file(c.output), "--set", "Gain=-1"}).errors, "");
+        EXPECT_EQ(informationOf(file(c.output)), c.kept);
+        if (fs::path(c.input).extension() == ".wav" && fs::path(c.output).extension() == ".wav") {
+            EXPECT_EQ(chunksOf(file(c.output)), chunks);
+        }
+    }
+}
+
 TEST(Render, RoundsAndClipsIntegersAndSaysHowManyClipped)
 {
     const std::string path = writeAudio("loud.wav", noise(1, 1000, 0.9), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -341,8 +436,7 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
 
 TEST(Render, CompressedFilesKeepTheirLengthAndAreRefusedWhenCutShort)
 {
-    SF_FORMAT_INFO flac{SF_FORMAT_FLAC, nullptr, nullptr};
-    if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &flac, sizeof flac) != 0)
+    if (!hasCodecs())
         GTEST_SKIP() << "this libsndfile has no codecs";
 
     for (const std::string name : {"out.flac", "out.ogg"}) {

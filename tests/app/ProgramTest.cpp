@@ -144,7 +144,11 @@ TEST(Program, NamesTheWordThatItDidNotUnderstand)
         {{"render", ":test", "out.wav", "--block", "abc"},
          "tonalith: --block: abc is not a number (see tonalith --help)\n"},
         {{"render", ":test", "out.wav", "--block", "1.5"},
-         "tonalith: --block: Value 1.5 not in range 1 to 1048576 (see tonalith --help)\n"},
+         "tonalith: --block: 1.5 is not a whole number (see tonalith --help)\n"},
+        {{"render", ":test", "out.wav", "--block", "2e3"},
+         "tonalith: --block: 2e3 is not a whole number (see tonalith --help)\n"},
+        {{"render", ":test", "out.wav", "--block", "2000000"},
+         "tonalith: --block: Value 2000000 not in range 1 to 1048576 (see tonalith --help)\n"},
     };
     for (const auto& [arguments, errors] : cases) {
         const Outcome outcome = run(arguments);

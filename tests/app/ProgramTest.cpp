@@ -382,6 +382,13 @@ std::string truncatedAudio(std::string_view name, int encoding)
     return writeBytes(name, bytes.substr(0, bytes.size() - 500));
 }
 
+std::string withoutSampleRate(std::string_view name)
+{
+    std::string bytes = bytesOf(writeAudio(name, noise(2, 100)));
+    bytes.replace(bytes.find("fmt ") + 12, 4, 4, '\0');
+    return writeBytes(name, bytes);
+}
+
 std::set<fs::path> scratchFiles()
 {
     return {fs::directory_iterator(scratchFolder()), fs::directory_iterator()};
@@ -402,6 +409,8 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
         {{truncatedAudio("cut.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16), out}, "cut short"},
         {{truncatedAudio("cut.au", SF_FORMAT_AU | SF_FORMAT_PCM_16), out}, "cut short"},
         {{writeAudio("surround.wav", noise(3, 10)), out}, "3 channels"},
+        {{withoutSampleRate("no rate.wav"), out}, "no rate.wav: its header gives a sample rate of 0"},
+        {{scratchFolder().string(), out}, "scratch: it is a folder"},
         {{in, file("no folder/out.wav")}, "cannot write"},
         {{in, scratchFolder().string()}, "cannot write"},
         {{in, out, "--save-bank", file("no folder/bank.tlx")}, "cannot write"},

@@ -128,9 +128,13 @@ TEST(Info, ListsTheTypesAndTheControls)
     std::string squeezed;
     std::unique_copy(outcome.out.begin(), outcome.out.end(), std::back_inserter(squeezed),
                      [](char a, char b) { return a == ' ' && b == ' '; });
-    for (const char* line : {" RTMN real-time mono Quorvane Tonalith\n",
-                             " ASST offline stereo Quorvane Tonalith Stereo\n", " 15 HPF Order 6 48 18 8\n",
-                             " 28 Band3 Gain -18.00 dB 18.00 dB 0.00 dB 1000\n", " 53 Solo 0 1 0 2\n"})
+    for (const char* line :
+         {" RTMN real-time mono Quorvane Tonalith\n", " ASST offline stereo Quorvane Tonalith Stereo\n",
+          " 15 HPF Order 6 48 18 8\n", " 28 Band3 Gain -18.00 dB 18.00 dB 0.00 dB 1000\n",
+          " 53 Solo 0 1 0 2 0 Off, 1 On\n", " 3 Mode 0 4 0 5 0 Fast, 1 Fixed, 2 Min, 3 Analog, 4 Linear\n",
+          " 7 StereoMode 0 4 0 5 0 Stereo, 1 Mid, 2 Side, 3 L, 4 R\n",
+          " 20 Band1 Type 0 1 0 2 0 Shelf, 1 Bell\n", " 26 Band2 Type 0 1 0 2 0 Bell, 1 Notch\n",
+          " 52 A/B 0 7 0 8\n"})
         EXPECT_THAT(squeezed, HasSubstr(line));
 }
 

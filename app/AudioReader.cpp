@@ -37,18 +37,47 @@ bool reportsMissingSamples(const std::string& line)
            !isPlaceholder(promised);
 }
 
+/// What libsndfile noted as it read the file, or, given null, as it failed to open the last one.
+std::string logOf(SNDFILE* file)
+{
+    std::array<char, 4096> text{};
+    sf_command(file, SFC_GET_LOG_INFO, text.data(), text.size());
+    return text.data();
+}
+
 /// libsndfile takes a truncated file for a shorter one, and says so only in its log: for most containers
 /// when it opens them, and for Ogg when it gets to the end.
 bool isTruncated(SNDFILE* file)
 {
-    std::array<char, 4096> text{};
-    sf_command(file, SFC_GET_LOG_INFO, text.data(), text.size());
-    std::istringstream log(text.data());
+    std::istringstream log(logOf(file));
     for (std::string line; std::getline(log, line);) {
         if (reportsMissingSamples(line) || line.find("ended unexpectedly") != std::string::npos)
             return true;
     }
     return false;
+}
+
+/// A header that gives no sample rate is refused as an internal error, and the rate is told only in the
+/// summary at the end of the log.
+std::optional<int> refusedSampleRate()
+{
+    constexpr std::string_view kSummaryLine = "\n Sample rate :";
+    const std::string log = logOf(nullptr);
+    const auto line = log.find(kSummaryLine);
+    if (line == std::string::npos)
+        return std::nullopt;
+    int rate = 0;
+    std::istringstream(log.substr(line + kSummaryLine.size())) >> rate;
+    return rate > 0 ? std::nullopt : std::optional(rate);
+}
+
+std::string whyNotOpened(const std::filesystem::path& path)
+{
+    if (std::error_code unknown; std::filesystem::is_directory(path, unknown))
+        return "it is a folder";
+    if (const std::optional<int> rate = refusedSampleRate())
+        return "its header gives a sample rate of " + std::to_string(*rate);
+    return soundFileError(nullptr);
 }
 
 bool knowsLength(SNDFILE* file, const SF_INFO& info)
@@ -85,7 +114,7 @@ AudioReader::AudioReader(const std::filesystem::path& path) : path_(path)
     SF_INFO info{};
     file_.reset(openForReading(path.c_str(), info));
     if (!file_)
-        throw Failure("read", path, soundFileError(nullptr));
+        throw Failure("read", path, whyNotOpened(path));
     if (info.channels > 2)
         throw Failure("read", path, "it has " + std::to_string(info.channels) + " channels, not one or two");
     if (isTruncated(file_.get()))
@@ -94,6 +123,7 @@ AudioReader::AudioReader(const std::filesystem::path& path) : path_(path)
     format_ = {info.samplerate, info.channels, std::nullopt, info.format};
     if (knowsLength(file_.get(), info))
         format_.frames = info.frames;
+    information_ = readInformation(file_.get());
 }
 
 int AudioReader::read(AudioBuffer& buffer)

@@ -13,6 +13,7 @@ public:
     explicit AudioReader(const std::filesystem::path& path);
 
     AudioFormat format() const override { return format_; }
+    FileInformation information() const override { return information_; }
     int read(AudioBuffer& buffer) override;
 
 private:
@@ -21,6 +22,7 @@ private:
     std::filesystem::path path_;
     SoundFile file_;
     AudioFormat format_;
+    FileInformation information_;
     std::int64_t position_ = 0;
     std::vector<float> interleaved_;
 };

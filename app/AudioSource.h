@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AudioBuffer.h"
+#include "app/FileInformation.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,9 @@ public:
     virtual ~AudioSource() = default;
 
     virtual AudioFormat format() const = 0;
+
+    /// What a file tells of itself besides its audio. Nothing, for a source that is no file.
+    virtual FileInformation information() const { return {}; }
 
     /// Fills `buffer`, which has the source's channels, and answers the frames read: fewer than it
     /// holds only at the end. Throws `Failure` on meeting damage.

@@ -20,7 +20,8 @@ void interleave(const AudioBuffer& buffer, int first, int end, float* interleave
 
 } // namespace
 
-AudioWriter::AudioWriter(const std::filesystem::path& path, const AudioFormat& format)
+AudioWriter::AudioWriter(const std::filesystem::path& path, const AudioFormat& format,
+                         const FileInformation& information)
     : path_(path), pending_(path), encoding_(chooseEncoding(format, path))
 {
     if (pending_.error())
@@ -34,6 +35,7 @@ AudioWriter::AudioWriter(const std::filesystem::path& path, const AudioFormat& f
     // Switching it off adds it to a container that has none, so it is switched on first.
     for (const int wanted : {SF_TRUE, SF_FALSE})
         sf_command(file_.get(), SFC_SET_ADD_PEAK_CHUNK, nullptr, wanted);
+    writeInformation(file_.get(), information);
 }
 
 void AudioWriter::write(const AudioBuffer& buffer, int first, int end)

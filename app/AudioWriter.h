@@ -12,8 +12,10 @@ namespace tonalith::app {
 /// stays as it was. Everything here throws `Failure`.
 class AudioWriter {
 public:
-    /// The file is as much like `format` as its name allows.
-    AudioWriter(const std::filesystem::path& path, const AudioFormat& format);
+    /// The file is as much like `format` as its name allows, and holds as much of `information` as its
+    /// container can.
+    AudioWriter(const std::filesystem::path& path, const AudioFormat& format,
+                const FileInformation& information = {});
 
     /// Appends the frames from `first` up to `end`.
     void write(const AudioBuffer& buffer, int first, int end);

@@ -21,12 +21,17 @@ constexpr int kExitUsage = 2;
 constexpr int kLargestBlock = 1 << 20;
 constexpr const char* kOptionalInputHelp = "The audio file. Without one, the built-in test signal";
 
-/// Comes before a range check, which would call a word that is no number out of range.
-CLI::Validator numberCheck()
+/// Comes before a range check, which would call anything but plain digits out of range.
+CLI::Validator wholeNumberCheck()
 {
-    return {
-        [](const std::string& text) { return parseNumber(text) ? std::string() : text + " is not a number"; },
-        ""};
+    return {[](const std::string& text) {
+                if (!parseNumber(text))
+                    return text + " is not a number";
+                if (text.find_first_not_of("+-0123456789") != std::string::npos)
+                    return text + " is not a whole number";
+                return std::string();
+            },
+            ""};
 }
 
 /// Takes the text whole, where the parser would split a path at its blanks.
@@ -63,7 +68,7 @@ void addRender(CLI::App& program, const Console& console)
     addPath(command, "OUT", options->output, "Where the result goes. May be IN")->required();
     addSettings(command, options->settings);
     command.add_option("--block", options->blockFrames, "The host's block size in frames")
-        ->check(numberCheck())
+        ->check(wholeNumberCheck())
         ->check(CLI::Range(1, kLargestBlock))
         ->capture_default_str();
     command.callback([options, &console] { render(*options, console); });

@@ -52,7 +52,7 @@ void render(const RenderOptions& options, const Console& console)
     applySettings(options.settings, instance);
 
     const StopRequest stopRequest;
-    AudioWriter writer(options.output, format);
+    AudioWriter writer(options.output, format, source->information());
     {
         ProgressLine progress(console, format);
         runOfflinePass(instance, *source, options.blockFrames,

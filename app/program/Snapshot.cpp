@@ -8,8 +8,13 @@
 #include "app/devices/Devices.h"
 #include "platform/os/Files.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tonalith::app {
 namespace {
+
+constexpr std::string_view kPictureExtension = ".png";
 
 /// A step is longer than the editor's frame period, even by a coarse clock, so each draws one frame.
 constexpr int kStepsPerSecond = 20;
@@ -35,10 +40,35 @@ os::Surface pictureAfterPlaying(AudioLoop& loop, Instance& instance)
     return picture;
 }
 
+bool endsInPng(const std::filesystem::path& path)
+{
+    const std::string extension = os::toUtf8(path.extension());
+    return std::ranges::equal(extension, kPictureExtension,
+                              [](unsigned char given, char wanted) { return std::tolower(given) == wanted; });
+}
+
+bool isTheInput(const SnapshotOptions& options)
+{
+    std::error_code unknown;
+    return options.input != kTestSignalName &&
+           std::filesystem::equivalent(options.output, options.input, unknown);
+}
+
+/// OUT comes before IN here, and after it in a render, so a song is easily named where the picture goes.
+void checkPicturePath(const SnapshotOptions& options)
+{
+    if (!endsInPng(options.output))
+        throw Failure("write", options.output,
+                      "a picture's name must end in " + std::string(kPictureExtension));
+    if (isTheInput(options))
+        throw Failure("write", options.output, "it is the input");
+}
+
 } // namespace
 
 void snapshot(const SnapshotOptions& options)
 {
+    checkPicturePath(options);
     AudioLoop loop(options.input);
     letTimePass(0);
 

@@ -11,8 +11,8 @@ struct SnapshotOptions {
     Settings settings;
 };
 
-/// `tonalith snapshot`: the editor as it looks after two seconds of the audio. When it throws, the output
-/// is as it was.
+/// `tonalith snapshot`: the editor as it looks after two seconds of the audio. Refuses a picture whose name
+/// does not end in .png, or that is the input. When it throws, the output is as it was.
 void snapshot(const SnapshotOptions& options);
 
 } // namespace tonalith::app

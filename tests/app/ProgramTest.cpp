@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <set>
 #include <span>
 #include <sstream>
@@ -53,10 +56,14 @@ std::string writeBytes(std::string_view name, std::string_view bytes)
     return file(name);
 }
 
-std::string writeAudio(std::string_view name, const AudioBuffer& audio, int encoding = kFloatWav)
+/// `describe` may give the file its information before the audio is written.
+std::string writeAudio(std::string_view name, const AudioBuffer& audio, int encoding = kFloatWav,
+                       const std::function<void(SNDFILE*)>& describe = {})
 {
     SF_INFO info{0, 44100, audio.channels(), encoding, 0, 0};
     const app::SoundFile sound(sf_open(file(name).c_str(), SFM_WRITE, &info));
+    if (describe)
+        describe(sound.get());
     std::vector<float> interleaved;
     for (int frame = 0; frame < audio.frames(); ++frame) {
         for (int channel = 0; channel < audio.channels(); ++channel)
@@ -121,9 +128,13 @@ TEST(Info, ListsTheTypesAndTheControls)
     std::string squeezed;
     std::unique_copy(outcome.out.begin(), outcome.out.end(), std::back_inserter(squeezed),
                      [](char a, char b) { return a == ' ' && b == ' '; });
-    for (const char* line : {" RTMN real-time mono Quorvane Tonalith\n",
-                             " ASST offline stereo Quorvane Tonalith Stereo\n", " 15 HPF Order 6 48 18 8\n",
-                             " 28 Band3 Gain -18.00 dB 18.00 dB 0.00 dB 1000\n", " 53 Solo 0 1 0 2\n"})
+    for (const char* line :
+         {" RTMN real-time mono Quorvane Tonalith\n", " ASST offline stereo Quorvane Tonalith Stereo\n",
+          " 15 HPF Order 6 48 18 8\n", " 28 Band3 Gain -18.00 dB 18.00 dB 0.00 dB 1000\n",
+          " 53 Solo 0 1 0 2 0 Off, 1 On\n", " 3 Mode 0 4 0 5 0 Fast, 1 Fixed, 2 Min, 3 Analog, 4 Linear\n",
+          " 7 StereoMode 0 4 0 5 0 Stereo, 1 Mid, 2 Side, 3 L, 4 R\n",
+          " 20 Band1 Type 0 1 0 2 0 Shelf, 1 Bell\n", " 26 Band2 Type 0 1 0 2 0 Bell, 1 Notch\n",
+          " 52 A/B 0 7 0 8\n"})
         EXPECT_THAT(squeezed, HasSubstr(line));
 }
 
@@ -137,7 +148,11 @@ TEST(Program, NamesTheWordThatItDidNotUnderstand)
         {{"render", ":test", "out.wav", "--block", "abc"},
          "tonalith: --block: abc is not a number (see tonalith --help)\n"},
         {{"render", ":test", "out.wav", "--block", "1.5"},
-         "tonalith: --block: Value 1.5 not in range 1 to 1048576 (see tonalith --help)\n"},
+         "tonalith: --block: 1.5 is not a whole number (see tonalith --help)\n"},
+        {{"render", ":test", "out.wav", "--block", "2e3"},
+         "tonalith: --block: 2e3 is not a whole number (see tonalith --help)\n"},
+        {{"render", ":test", "out.wav", "--block", "2000000"},
+         "tonalith: --block: Value 2000000 not in range 1 to 1048576 (see tonalith --help)\n"},
     };
     for (const auto& [arguments, errors] : cases) {
         const Outcome outcome = run(arguments);
@@ -242,6 +257,95 @@ TEST(Render, KeepsTheSampleFormatWhereTheContainerAllows)
     }
 }
 
+bool hasCodecs()
+{
+    SF_FORMAT_INFO flac{SF_FORMAT_FLAC, nullptr, nullptr};
+    return sf_command(nullptr, SFC_GET_FORMAT_INFO, &flac, sizeof flac) == 0;
+}
+
+using BroadcastInfo = SF_BROADCAST_INFO_VAR(16 * 1024);
+
+/// Past what 32 bits count, at 44.1 kHz a little over a day into the session.
+constexpr std::uint64_t kTimeReference = 5'000'000'000;
+
+void describeATake(SNDFILE* sound)
+{
+    for (const auto& [kind, text] :
+         {std::pair{SF_STR_TITLE, "Take 3"}, {SF_STR_ARTIST, "The Band"}, {SF_STR_DATE, "2024-05-01"}})
+        EXPECT_EQ(sf_set_string(sound, kind, text), 0);
+    SF_BROADCAST_INFO broadcast{};
+    std::strcpy(broadcast.description, "Overdub");
+    broadcast.time_reference_low = static_cast<std::uint32_t>(kTimeReference);
+    broadcast.time_reference_high = static_cast<std::uint32_t>(kTimeReference >> 32);
+    sf_command(sound, SFC_SET_BROADCAST_INFO, &broadcast, sizeof broadcast);
+}
+
+/// The tags that `describeATake` gives, and the broadcast chunk's description and time reference.
+std::string informationOf(const std::string& path)
+{
+    SF_INFO info{};
+    const app::SoundFile sound(sf_open(path.c_str(), SFM_READ, &info));
+    std::string text;
+    for (int kind : {SF_STR_TITLE, SF_STR_ARTIST, SF_STR_DATE}) {
+        const char* tag = sf_get_string(sound.get(), kind);
+        text += (tag ? tag : "-") + std::string(", ");
+    }
+    BroadcastInfo broadcast{};
+    if (sf_command(sound.get(), SFC_GET_BROADCAST_INFO, &broadcast, sizeof broadcast) == SF_TRUE) {
+        text +=
+            broadcast.description + std::string(" at ") +
+            std::to_string(std::uint64_t{broadcast.time_reference_high} << 32 | broadcast.time_reference_low);
+    }
+    return text;
+}
+
+/// The names of a RIFF file's chunks, in their order.
+std::string chunksOf(const std::string& path)
+{
+    const std::string bytes = bytesOf(path);
+    std::string names;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, sizeof size);
+        names += bytes.substr(at, 4) + ' ';
+        at += 8 + size + size % 2;
+    }
+    return names;
+}
+
+TEST(Render, KeepsTheFilesTagsAndItsPlaceInASession)
+{
+    const std::string tags = "Take 3, The Band, 2024-05-01, ";
+    const std::string placed = tags + "Overdub at " + std::to_string(kTimeReference);
+    struct Case {
+        const char* input;
+        int encoding;
+        const char* output;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, "out.wav", placed},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_24, "take.wav", placed},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, "out.rf64", placed},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "out.caf", tags},
+        {"take.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, "out.w64", "-, -, -, "},
+        {"take.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "take.flac", tags},
+        {"take.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, "out.wav", tags},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        if ((c.encoding & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC && !hasCodecs())
+            continue;
+        const std::string input = writeAudio(c.input, noise(2, 999), c.encoding, describeATake);
+        const std::string chunks = chunksOf(input);
+        EXPECT_EQ(run({"render", input, file(c.output), "--set", "Gain=-1"}).errors, "");
+        EXPECT_EQ(informationOf(file(c.output)), c.kept);
+        if (fs::path(c.input).extension() == ".wav" && fs::path(c.output).extension() == ".wav") {
+            EXPECT_EQ(chunksOf(file(c.output)), chunks);
+        }
+    }
+}
+
 TEST(Render, RoundsAndClipsIntegersAndSaysHowManyClipped)
 {
     const std::string path = writeAudio("loud.wav", noise(1, 1000, 0.9), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -282,6 +386,13 @@ std::string truncatedAudio(std::string_view name, int encoding)
     return writeBytes(name, bytes.substr(0, bytes.size() - 500));
 }
 
+std::string withoutSampleRate(std::string_view name)
+{
+    std::string bytes = bytesOf(writeAudio(name, noise(2, 100)));
+    bytes.replace(bytes.find("fmt ") + 12, 4, 4, '\0');
+    return writeBytes(name, bytes);
+}
+
 std::set<fs::path> scratchFiles()
 {
     return {fs::directory_iterator(scratchFolder()), fs::directory_iterator()};
@@ -302,6 +413,8 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
         {{truncatedAudio("cut.caf", SF_FORMAT_CAF | SF_FORMAT_PCM_16), out}, "cut short"},
         {{truncatedAudio("cut.au", SF_FORMAT_AU | SF_FORMAT_PCM_16), out}, "cut short"},
         {{writeAudio("surround.wav", noise(3, 10)), out}, "3 channels"},
+        {{withoutSampleRate("no rate.wav"), out}, "no rate.wav: its header gives a sample rate of 0"},
+        {{scratchFolder().string(), out}, "scratch: it is a folder"},
         {{in, file("no folder/out.wav")}, "cannot write"},
         {{in, scratchFolder().string()}, "cannot write"},
         {{in, out, "--save-bank", file("no folder/bank.tlx")}, "cannot write"},
@@ -340,8 +453,7 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
 
 TEST(Render, CompressedFilesKeepTheirLengthAndAreRefusedWhenCutShort)
 {
-    SF_FORMAT_INFO flac{SF_FORMAT_FLAC, nullptr, nullptr};
-    if (sf_command(nullptr, SFC_GET_FORMAT_INFO, &flac, sizeof flac) != 0)
+    if (!hasCodecs())
         GTEST_SKIP() << "this libsndfile has no codecs";
 
     for (const std::string name : {"out.flac", "out.ogg"}) {
@@ -377,6 +489,39 @@ TEST(Snapshot, ShowsTheSettingsAndTheAudioAndIsTheSameEveryTime)
     EXPECT_EQ(run({"snapshot", file("editor.png"), file("missing.wav")}).status, 1);
     EXPECT_TRUE(bytesOf(file("editor.png")) == boosted);
     EXPECT_THAT(run({"snapshot", file("no folder/editor.png")}).errors, HasSubstr("cannot write"));
+}
+
+TEST(Snapshot, NeverWritesOverTheAudioNorAPictureUnderAnotherKindOfName)
+{
+    backend::claimScreen();
+    const std::string song = writeAudio("song.wav", noise(2, 1000));
+    const std::string songNamedAsAPicture = writeAudio("song.png", noise(2, 1000));
+    fs::create_hard_link(song, file("link.png"));
+    const std::pair<Arguments, const char*> cases[] = {
+        {{song}, "song.wav: a picture's name must end in .png"},
+        {{song, song}, "song.wav: a picture's name must end in .png"},
+        {{file("picture.jpg")}, "picture.jpg: a picture's name must end in .png"},
+        {{songNamedAsAPicture, songNamedAsAPicture}, "song.png: it is the input"},
+        {{file("link.png"), song}, "link.png: it is the input"},
+    };
+    const auto contents = [] {
+        std::map<fs::path, std::string> files;
+        for (const fs::path& path : scratchFiles())
+            files[path] = bytesOf(path.string());
+        return files;
+    };
+    const auto before = contents();
+    for (auto [arguments, reason] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        arguments.insert(arguments.begin(), "snapshot");
+        arguments.insert(arguments.end(), {"--save-bank", file("bank.tlx")});
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, testing::AllOf(testing::StartsWith("tonalith: cannot write "),
+                                                   testing::EndsWith(std::string(reason) + "\n")));
+        EXPECT_TRUE(contents() == before);
+    }
+    EXPECT_EQ(run({"snapshot", file("editor.PNG"), song}).errors, "");
 }
 
 } // namespace

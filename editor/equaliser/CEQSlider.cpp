@@ -4,15 +4,13 @@
 #include "platform/gui/CFrame.h"
 #include "platform/gui/CViewContainer.h"
 #include "platform/os/Clock.h"
+#include "platform/os/Input.h"
 
 #include <array>
 #include <utility>
 
 namespace tonalith {
 namespace {
-
-/// The longest pause between the two clicks of a double click that the systems allow by default.
-constexpr std::uint32_t kDoubleClickMilliseconds = 500;
 
 constexpr int kLabelWidth = 30;
 constexpr int kLabelHeight = 11;
@@ -161,7 +159,7 @@ CMouseEventResult CEQSlider::onMouseUp(CPoint where, CButtonState buttons)
 
 void CEQSlider::onIdle()
 {
-    if (clickHeldSince_ && os::tickCount() - *clickHeldSince_ >= kDoubleClickMilliseconds)
+    if (clickHeldSince_ && os::tickCount() - *clickHeldSince_ >= os::doubleClickMilliseconds())
         endHeldClick();
 }
 

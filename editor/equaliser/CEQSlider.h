@@ -12,8 +12,8 @@ namespace tonalith {
 /// A slider with a small value label that follows its handle. A double click sets the default value.
 ///
 /// A click beside the handle fetches it at once, before anyone can tell whether a second click will make it a
-/// double click. So its gesture stays open for as long as the second click may follow on the slider, and the
-/// double click is one step to undo, back to the value from before it.
+/// double click. So its gesture stays open for as long as the system lets the second click follow on the
+/// slider, and the double click is one step to undo, back to the value from before it.
 class CEQSlider : public CSlider {
 public:
     /// The options of the preference "Slider Labels".

@@ -907,9 +907,13 @@ TEST_F(Editor, WithTrueQShownADraggedQShowsTheBandsOwnWhileAutoListenListens)
 
 TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
 {
-    // The first click fetches the handle, before the second makes it a double click. At 44.1 kHz the
-    // low-pass handle lies on the output slider's first column.
-    constexpr int kLongestDoubleClickMilliseconds = 500;
+    // The first click fetches the handle, before the second makes it a double click. This user allows a
+    // longer pause between the two than the systems do by default, and moves the hand a little in the first.
+    // At 44.1 kHz the low-pass handle lies on the output slider's first column.
+    constexpr int kDoubleClickMilliseconds = 800;
+    constexpr int kPauseMilliseconds = 520;
+    constexpr Point kJitter{1, 1};
+    setDoubleClickTime(kDoubleClickMilliseconds);
     struct Track {
         int sampleRate;
         std::optional<Point> layoutSpot;
@@ -943,15 +947,25 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
         };
 
         session.log.notices.clear();
-        session.doubleClick(track.where);
+        session.press(track.where);
+        session.release(track.where + kJitter);
+        advanceTime(kPauseMilliseconds);
+        session.clickAgain(track.where + kJitter);
         valueIs(track.reset, "a double click");
         EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << track.control;
         for (const auto& [step, expected] : {std::pair{&Session::undo, track.from},
                                              {&Session::redo, track.reset},
-                                             {&Session::undo, track.from}}) {
+                                             {&Session::undo, track.from},
+                                             {&Session::redo, track.reset}}) {
             (session.*step)();
             valueIs(expected, step == &Session::undo ? "Undo" : "Redo");
         }
+
+        // Undo straight after a click takes back that click, and no more.
+        session.click(track.where);
+        EXPECT_GT(std::abs(session.valueOf(track.control) - track.reset), 1) << track.control << " clicked";
+        session.undo();
+        valueIs(track.reset, "Undo straight after a click");
         session.undo();
         valueIs(track.from, "a second Undo");
 
@@ -959,7 +973,7 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
         session.log.notices.clear();
         session.click(track.where);
         EXPECT_GT(std::abs(session.valueOf(track.control) - track.from), 1) << track.control << " clicked";
-        advanceTime(kLongestDoubleClickMilliseconds + kDisplayFrameMilliseconds);
+        advanceTime(kDoubleClickMilliseconds + kDisplayFrameMilliseconds);
         EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << track.control << " clicked";
         session.undo();
         valueIs(track.from, "Undo of a click");

@@ -137,7 +137,16 @@ CMouseEventResult CEQSlider::onMouseDown(CPoint where, CButtonState buttons)
     const float before = getValue();
     const CMouseEventResult result = CSlider::onMouseDown(where, buttons);
     fetchedHandle_ = isEditing() && getValue() != before;
+    pressedAt_ = where;
     return result;
+}
+
+CMouseEventResult CEQSlider::onMouseMoved(CPoint where, CButtonState buttons)
+{
+    // A drag that began with a fetch is no click that a second could make a double click.
+    if (fetchedHandle_ && hasStrayed(pressedAt_, where))
+        fetchedHandle_ = false;
+    return CSlider::onMouseMoved(where, buttons);
 }
 
 bool CEQSlider::onWheel(CPoint where, float distance, CButtonState buttons)

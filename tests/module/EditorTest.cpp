@@ -980,6 +980,37 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
     }
 }
 
+TEST_F(Editor, ADragFromASlidersTrackEndsTheHostsTouchWithTheRelease)
+{
+    // The press fetches the handle, and the drag goes on from there.
+    struct Drag {
+        std::optional<Point> layoutSpot;
+        Point from;
+        Point to;
+        std::string_view control;
+    };
+    const Drag drags[] = {
+        {{}, {596, 209}, {596, 240}, "Gain"},
+        {{}, {200, 303}, {150, 303}, "Shift"},
+        {kUpperLayoutSpot, {740, 284}, {700, 284}, "Shift"},
+    };
+    for (const auto& [layoutSpot, from, to, control] : drags) {
+        Session session(module);
+        if (layoutSpot)
+            session.click(*layoutSpot);
+        advanceTime(kDisplayFrameMilliseconds);
+        const double before = session.valueOf(control);
+        const std::string where = std::string(control) + " in a window " + std::to_string(session.height());
+
+        session.log.notices.clear();
+        session.drag(from, to);
+        EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << where;
+        EXPECT_GT(std::abs(session.valueOf(control) - before), 1) << where;
+        session.undo();
+        EXPECT_NEAR(session.valueOf(control), before, 0.01) << "Undo, " << where;
+    }
+}
+
 TEST_F(Editor, ADoubleClickOnASlidersLabelOpensItsEntryAndLeavesTheSliderAlone)
 {
     // Each label shows while the mouse is over it, beside its handle at the default value.

@@ -33,8 +33,14 @@ bool holdsAlt(CButtonState buttons)
     return (buttons & kAlt) != 0;
 }
 
+/// Alt and the left button, in no double click, and with nothing that the editor or the text takes first.
+bool isAltClick(CButtonState buttons)
+{
+    return holdsAlt(buttons) && (buttons & (kAnyButton | kControl | kApple | kDoubleClick)) == kLButton;
+}
+
 /// The value beside a slider's handle. To the user it is part of the slider, so Alt on it is Alt on the
-/// slider.
+/// slider, and an Alt-drag is a drag. An Alt-click still sets the default.
 class SliderLabel final : public CEQText {
 public:
     using CEQText::CEQText;
@@ -44,7 +50,29 @@ public:
     CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override
     {
         altClick_ = holdsAlt(buttons);
-        return CEQText::onMouseDown(where, buttons);
+        if (!isAltClick(buttons))
+            return CEQText::onMouseDown(where, buttons);
+
+        // Without Alt the press begins a drag, which is a click until the mouse strays.
+        const CMouseEventResult result = CEQText::onMouseDown(where, buttons & ~kAlt);
+        altClickAt_ = result == kMouseEventHandled ? std::optional(where) : std::nullopt;
+        return result;
+    }
+
+    CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons) override
+    {
+        if (altClickAt_ && !hasStrayed(*altClickAt_, where))
+            return kMouseEventHandled;
+        altClickAt_.reset();
+        return CEQText::onMouseMoved(where, buttons);
+    }
+
+    CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override
+    {
+        // Inside the drag's gesture.
+        if (std::exchange(altClickAt_, std::nullopt))
+            resetToDefault();
+        return CEQText::onMouseUp(where, buttons);
     }
 
     using CEQText::onWheel;
@@ -56,6 +84,7 @@ public:
 
 private:
     bool altClick_ = false;
+    std::optional<CPoint> altClickAt_; ///< Where an Alt-click was pressed, until it becomes a drag.
 };
 
 } // namespace

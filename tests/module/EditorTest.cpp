@@ -468,21 +468,29 @@ TEST_F(Editor, TheWheelOnTheScaleFollowsTheKeysOfItsOwnTurn)
 
 TEST_F(Editor, AltOnTheLabelOfScaleOrShiftKeepsTheBandsAsOnTheSlider)
 {
-    // Each label shows beside its handle while the mouse is over it. A notch is 4% of the range.
+    // Each label shows beside its handle while the mouse is over it. A notch is 4% of the range, and a drag
+    // of 400 pixels the whole range.
+    enum class Gesture { wheel, click, drag };
     struct Turn {
         std::optional<Point> layoutSpot;
         std::string_view setting;
         Point label;
-        int notches; ///< 0: a press instead.
+        Gesture gesture;
+        int amount; ///< Notches, or pixels upwards: a hand that clicks moves a little too.
         std::string_view control;
         double shown;
     };
     const Turn turns[] = {
-        {{}, "Scale=12", {27, 128}, 1, "Scale", 14.88},
-        {{}, "Scale=12", {27, 128}, 0, "Scale", 18},
-        {{}, "Shift=100", {345, 299}, 1, "Shift", 105.70},
-        {kLowerLayoutSpot, "Scale=18", {27, 104}, -1, "Scale", 15.12},
-        {kUpperLayoutSpot, "Scale=18", {692, 234}, -1, "Scale", 15.12},
+        {{}, "Scale=12", {27, 128}, Gesture::wheel, 1, "Scale", 14.88},
+        {{}, "Scale=12", {27, 128}, Gesture::click, 2, "Scale", 18},
+        {{}, "Scale=12", {27, 128}, Gesture::drag, 25, "Scale", 16.5},
+        {{}, "Shift=100", {345, 299}, Gesture::wheel, 1, "Shift", 105.70},
+        {{}, "Shift=100", {345, 299}, Gesture::drag, 25, "Shift", 109.05},
+        {kLowerLayoutSpot, "Scale=18", {27, 104}, Gesture::wheel, -1, "Scale", 15.12},
+        {kLowerLayoutSpot, "Shift=100", {345, 299}, Gesture::drag, 25, "Shift", 109.05},
+        {kUpperLayoutSpot, "Scale=18", {692, 234}, Gesture::wheel, -1, "Scale", 15.12},
+        {kUpperLayoutSpot, "Scale=18", {692, 234}, Gesture::drag, 25, "Scale", 22.5},
+        {kUpperLayoutSpot, "Shift=100", {699, 280}, Gesture::drag, 25, "Shift", 109.05},
     };
     const auto bands = [](const Session& session) {
         std::vector<double> shown;
@@ -500,10 +508,15 @@ TEST_F(Editor, AltOnTheLabelOfScaleOrShiftKeepsTheBandsAsOnTheSlider)
         advanceTime(kDisplayFrameMilliseconds);
         const std::vector<double> before = session.settings();
         const std::vector<double> kept = bands(session);
-        if (turn.notches != 0)
-            session.turnWheel(turn.label, turn.notches, kWithAlt);
-        else
-            session.click(turn.label, kWithAlt);
+        const Point end = turn.label - Point{0, turn.amount};
+        if (turn.gesture == Gesture::wheel) {
+            session.turnWheel(turn.label, turn.amount, kWithAlt);
+        } else if (turn.gesture == Gesture::click) {
+            session.press(turn.label, kWithAlt);
+            session.release(end, kWithAlt);
+        } else {
+            session.drag(turn.label, end, kWithAlt);
+        }
 
         const std::string where =
             std::string(turn.control) + " in a window " + std::to_string(session.height());
@@ -640,6 +653,14 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         {"the Alt wheel on Shift's label",
          [](Session& user) {
              user.turnWheel({345, 299}, 1, kWithAlt);
+         }},
+        {"an Alt drag on Scale's label",
+         [](Session& user) {
+             user.drag({27, 104}, {27, 79}, kWithAlt);
+         }},
+        {"an Alt drag on Shift's label",
+         [](Session& user) {
+             user.drag({345, 299}, {345, 274}, kWithAlt);
          }},
         {"a process mode", [](Session& user) { user.choose(kModeMenu, 4); }},
         {"a stereo mode", [](Session& user) { user.choose(kStereoMenu, 2); }},

@@ -4,15 +4,13 @@
 #include "platform/gui/CFrame.h"
 #include "platform/gui/CViewContainer.h"
 #include "platform/os/Clock.h"
+#include "platform/os/Input.h"
 
 #include <array>
 #include <utility>
 
 namespace tonalith {
 namespace {
-
-/// The longest pause between the two clicks of a double click that the systems allow by default.
-constexpr std::uint32_t kDoubleClickMilliseconds = 500;
 
 constexpr int kLabelWidth = 30;
 constexpr int kLabelHeight = 11;
@@ -35,8 +33,14 @@ bool holdsAlt(CButtonState buttons)
     return (buttons & kAlt) != 0;
 }
 
+/// Alt and the left button, in no double click, and with nothing that the editor or the text takes first.
+bool isAltClick(CButtonState buttons)
+{
+    return holdsAlt(buttons) && (buttons & (kAnyButton | kControl | kApple | kDoubleClick)) == kLButton;
+}
+
 /// The value beside a slider's handle. To the user it is part of the slider, so Alt on it is Alt on the
-/// slider.
+/// slider, and an Alt-drag is a drag. An Alt-click still sets the default.
 class SliderLabel final : public CEQText {
 public:
     using CEQText::CEQText;
@@ -46,7 +50,29 @@ public:
     CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override
     {
         altClick_ = holdsAlt(buttons);
-        return CEQText::onMouseDown(where, buttons);
+        if (!isAltClick(buttons))
+            return CEQText::onMouseDown(where, buttons);
+
+        // Without Alt the press begins a drag, which is a click until the mouse strays.
+        const CMouseEventResult result = CEQText::onMouseDown(where, buttons & ~kAlt);
+        altClickAt_ = result == kMouseEventHandled ? std::optional(where) : std::nullopt;
+        return result;
+    }
+
+    CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons) override
+    {
+        if (altClickAt_ && !hasStrayed(*altClickAt_, where))
+            return kMouseEventHandled;
+        altClickAt_.reset();
+        return CEQText::onMouseMoved(where, buttons);
+    }
+
+    CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override
+    {
+        // Inside the drag's gesture.
+        if (std::exchange(altClickAt_, std::nullopt))
+            resetToDefault();
+        return CEQText::onMouseUp(where, buttons);
     }
 
     using CEQText::onWheel;
@@ -58,6 +84,7 @@ public:
 
 private:
     bool altClick_ = false;
+    std::optional<CPoint> altClickAt_; ///< Where an Alt-click was pressed, until it becomes a drag.
 };
 
 } // namespace
@@ -139,7 +166,16 @@ CMouseEventResult CEQSlider::onMouseDown(CPoint where, CButtonState buttons)
     const float before = getValue();
     const CMouseEventResult result = CSlider::onMouseDown(where, buttons);
     fetchedHandle_ = isEditing() && getValue() != before;
+    pressedAt_ = where;
     return result;
+}
+
+CMouseEventResult CEQSlider::onMouseMoved(CPoint where, CButtonState buttons)
+{
+    // A drag that began with a fetch is no click that a second could make a double click.
+    if (fetchedHandle_ && hasStrayed(pressedAt_, where))
+        fetchedHandle_ = false;
+    return CSlider::onMouseMoved(where, buttons);
 }
 
 bool CEQSlider::onWheel(CPoint where, float distance, CButtonState buttons)
@@ -161,7 +197,7 @@ CMouseEventResult CEQSlider::onMouseUp(CPoint where, CButtonState buttons)
 
 void CEQSlider::onIdle()
 {
-    if (clickHeldSince_ && os::tickCount() - *clickHeldSince_ >= kDoubleClickMilliseconds)
+    if (clickHeldSince_ && os::tickCount() - *clickHeldSince_ >= os::doubleClickMilliseconds())
         endHeldClick();
 }
 

@@ -12,8 +12,9 @@ namespace tonalith {
 /// A slider with a small value label that follows its handle. A double click sets the default value.
 ///
 /// A click beside the handle fetches it at once, before anyone can tell whether a second click will make it a
-/// double click. So its gesture stays open for as long as the second click may follow on the slider, and the
-/// double click is one step to undo, back to the value from before it.
+/// double click. So its gesture stays open for as long as the system lets the second click follow on the
+/// slider, and the double click is one step to undo, back to the value from before it. A drag from there ends
+/// its gesture with the release.
 class CEQSlider : public CSlider {
 public:
     /// The options of the preference "Slider Labels".
@@ -32,6 +33,7 @@ public:
     void setValue(float value) override;
     bool attached(CViewContainer& parent) override;
     CMouseEventResult onMouseDown(CPoint where, CButtonState buttons) override;
+    CMouseEventResult onMouseMoved(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseUp(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseEntered(CPoint where, CButtonState buttons) override;
     CMouseEventResult onMouseExited(CPoint where, CButtonState buttons) override;
@@ -54,7 +56,8 @@ private:
     CEQText& label_;
     int labelMode_ = kLabelsOnHover;
     bool altClick_ = false;
-    bool fetchedHandle_ = false;                  ///< By the press of the drag that is going on.
+    bool fetchedHandle_ = false; ///< By the press of the drag that is going on, which is still a click.
+    CPoint pressedAt_;
     std::optional<std::uint32_t> clickHeldSince_; ///< When the click whose gesture is open was released.
 };
 

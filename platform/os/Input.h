@@ -3,6 +3,7 @@
 #include "platform/os/Geometry.h"
 #include "platform/os/Message.h"
 
+#include <cstdint>
 #include <functional>
 
 // The pointer and the keyboard, apart from any one window. Everything here is for the window thread.
@@ -26,6 +27,10 @@ public:
 };
 
 bool isPointerVisible();
+
+/// The longest pause between the two presses of a double click, in milliseconds, as the user has set it. The
+/// system tells a double click from two clicks by it.
+std::uint32_t doubleClickMilliseconds();
 
 /// The modifier keys as they were at the input that is being handled.
 Modifiers heldModifiers();

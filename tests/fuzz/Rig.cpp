@@ -83,6 +83,12 @@ void Rig::playFrame()
     editor().idle();
 }
 
+void Rig::playFor(int milliseconds)
+{
+    for (int passed = 0; passed <= milliseconds; passed += kFrameMilliseconds)
+        playFrame();
+}
+
 void Rig::checkAtRest() const
 {
     for (const float value : values())

@@ -24,6 +24,9 @@ public:
     /// Lets a display frame pass, with a block of audio whose output must be finite.
     void playFrame();
 
+    /// Lets frames pass until more than `milliseconds` have gone by.
+    void playFor(int milliseconds);
+
     /// Requires that the values are in range and that no gesture is under way.
     void checkAtRest() const;
 

@@ -1,6 +1,7 @@
 #include "tests/fuzz/User.h"
 
 #include "core/SettingsStore.h"
+#include "platform/os/Input.h"
 
 #include <array>
 
@@ -39,13 +40,11 @@ void User::hold()
 
 void User::letGo()
 {
-    // A click on a slider's track keeps its gesture for the second click of a double click, 500 ms at most.
-    constexpr int kDoubleClickFrames = 6;
+    // A click on a slider's track keeps its gesture for as long as a second click may make it a double click.
     for (const os::MouseButton button : {os::MouseButton::left, os::MouseButton::right})
         window_.release(choosePlace(), {}, button);
     window_.pressKey(os::Key::escape);
-    for (int frame = 0; frame < kDoubleClickFrames; ++frame)
-        rig_.playFrame();
+    rig_.playFor(static_cast<int>(os::doubleClickMilliseconds()));
     rig_.checkAtRest();
 }
 

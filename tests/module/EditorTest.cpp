@@ -472,21 +472,29 @@ TEST_F(Editor, TheWheelOnTheScaleFollowsTheKeysOfItsOwnTurn)
 
 TEST_F(Editor, AltOnTheLabelOfScaleOrShiftKeepsTheBandsAsOnTheSlider)
 {
-    // Each label shows beside its handle while the mouse is over it. A notch is 4% of the range.
+    // Each label shows beside its handle while the mouse is over it. A notch is 4% of the range, and a drag
+    // of 400 pixels the whole range.
+    enum class Gesture { wheel, click, drag };
     struct Turn {
         std::optional<Point> layoutSpot;
         std::string_view setting;
         Point label;
-        int notches; ///< 0: a press instead.
+        Gesture gesture;
+        int amount; ///< Notches, or pixels upwards: a hand that clicks moves a little too.
         std::string_view control;
         double shown;
     };
     const Turn turns[] = {
-        {{}, "Scale=12", {27, 128}, 1, "Scale", 14.88},
-        {{}, "Scale=12", {27, 128}, 0, "Scale", 18},
-        {{}, "Shift=100", {345, 299}, 1, "Shift", 105.70},
-        {kLowerLayoutSpot, "Scale=18", {27, 104}, -1, "Scale", 15.12},
-        {kUpperLayoutSpot, "Scale=18", {692, 234}, -1, "Scale", 15.12},
+        {{}, "Scale=12", {27, 128}, Gesture::wheel, 1, "Scale", 14.88},
+        {{}, "Scale=12", {27, 128}, Gesture::click, 2, "Scale", 18},
+        {{}, "Scale=12", {27, 128}, Gesture::drag, 25, "Scale", 16.5},
+        {{}, "Shift=100", {345, 299}, Gesture::wheel, 1, "Shift", 105.70},
+        {{}, "Shift=100", {345, 299}, Gesture::drag, 25, "Shift", 109.05},
+        {kLowerLayoutSpot, "Scale=18", {27, 104}, Gesture::wheel, -1, "Scale", 15.12},
+        {kLowerLayoutSpot, "Shift=100", {345, 299}, Gesture::drag, 25, "Shift", 109.05},
+        {kUpperLayoutSpot, "Scale=18", {692, 234}, Gesture::wheel, -1, "Scale", 15.12},
+        {kUpperLayoutSpot, "Scale=18", {692, 234}, Gesture::drag, 25, "Scale", 22.5},
+        {kUpperLayoutSpot, "Shift=100", {699, 280}, Gesture::drag, 25, "Shift", 109.05},
     };
     const auto bands = [](const Session& session) {
         std::vector<double> shown;
@@ -504,10 +512,15 @@ TEST_F(Editor, AltOnTheLabelOfScaleOrShiftKeepsTheBandsAsOnTheSlider)
         advanceTime(kDisplayFrameMilliseconds);
         const std::vector<double> before = session.settings();
         const std::vector<double> kept = bands(session);
-        if (turn.notches != 0)
-            session.turnWheel(turn.label, turn.notches, kWithAlt);
-        else
-            session.click(turn.label, kWithAlt);
+        const Point end = turn.label - Point{0, turn.amount};
+        if (turn.gesture == Gesture::wheel) {
+            session.turnWheel(turn.label, turn.amount, kWithAlt);
+        } else if (turn.gesture == Gesture::click) {
+            session.press(turn.label, kWithAlt);
+            session.release(end, kWithAlt);
+        } else {
+            session.drag(turn.label, end, kWithAlt);
+        }
 
         const std::string where =
             std::string(turn.control) + " in a window " + std::to_string(session.height());
@@ -654,6 +667,14 @@ TEST(EditorHistory, EveryActionIsOneStepToUndoAndRedo)
         {"the Alt wheel on Shift's label",
          [](Session& user) {
              user.turnWheel({345, 299}, 1, kWithAlt);
+         }},
+        {"an Alt drag on Scale's label",
+         [](Session& user) {
+             user.drag({27, 104}, {27, 79}, kWithAlt);
+         }},
+        {"an Alt drag on Shift's label",
+         [](Session& user) {
+             user.drag({345, 299}, {345, 274}, kWithAlt);
          }},
         {"a process mode", [](Session& user) { user.choose(kModeMenu, 4); }},
         {"a stereo mode", [](Session& user) { user.choose(kStereoMenu, 2); }},
@@ -932,9 +953,13 @@ TEST_F(Editor, WithTrueQShownADraggedQShowsTheBandsOwnWhileAutoListenListens)
 
 TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
 {
-    // The first click fetches the handle, before the second makes it a double click. At 44.1 kHz the
-    // low-pass handle lies on the output slider's first column.
-    constexpr int kLongestDoubleClickMilliseconds = 500;
+    // The first click fetches the handle, before the second makes it a double click. This user allows a
+    // longer pause between the two than the systems do by default, and moves the hand a little in the first.
+    // At 44.1 kHz the low-pass handle lies on the output slider's first column.
+    constexpr int kDoubleClickMilliseconds = 800;
+    constexpr int kPauseMilliseconds = 520;
+    constexpr Point kJitter{1, 1};
+    setDoubleClickTime(kDoubleClickMilliseconds);
     struct Track {
         int sampleRate;
         std::optional<Point> layoutSpot;
@@ -968,15 +993,25 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
         };
 
         session.log.notices.clear();
-        session.doubleClick(track.where);
+        session.press(track.where);
+        session.release(track.where + kJitter);
+        advanceTime(kPauseMilliseconds);
+        session.clickAgain(track.where + kJitter);
         valueIs(track.reset, "a double click");
         EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << track.control;
         for (const auto& [step, expected] : {std::pair{&Session::undo, track.from},
                                              {&Session::redo, track.reset},
-                                             {&Session::undo, track.from}}) {
+                                             {&Session::undo, track.from},
+                                             {&Session::redo, track.reset}}) {
             (session.*step)();
             valueIs(expected, step == &Session::undo ? "Undo" : "Redo");
         }
+
+        // Undo straight after a click takes back that click, and no more.
+        session.click(track.where);
+        EXPECT_GT(std::abs(session.valueOf(track.control) - track.reset), 1) << track.control << " clicked";
+        session.undo();
+        valueIs(track.reset, "Undo straight after a click");
         session.undo();
         valueIs(track.from, "a second Undo");
 
@@ -984,10 +1019,41 @@ TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
         session.log.notices.clear();
         session.click(track.where);
         EXPECT_GT(std::abs(session.valueOf(track.control) - track.from), 1) << track.control << " clicked";
-        advanceTime(kLongestDoubleClickMilliseconds + kDisplayFrameMilliseconds);
+        advanceTime(kDoubleClickMilliseconds + kDisplayFrameMilliseconds);
         EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << track.control << " clicked";
         session.undo();
         valueIs(track.from, "Undo of a click");
+    }
+}
+
+TEST_F(Editor, ADragFromASlidersTrackEndsTheHostsTouchWithTheRelease)
+{
+    // The press fetches the handle, and the drag goes on from there.
+    struct Drag {
+        std::optional<Point> layoutSpot;
+        Point from;
+        Point to;
+        std::string_view control;
+    };
+    const Drag drags[] = {
+        {{}, {596, 209}, {596, 240}, "Gain"},
+        {{}, {200, 303}, {150, 303}, "Shift"},
+        {kUpperLayoutSpot, {740, 284}, {700, 284}, "Shift"},
+    };
+    for (const auto& [layoutSpot, from, to, control] : drags) {
+        Session session(module);
+        if (layoutSpot)
+            session.click(*layoutSpot);
+        advanceTime(kDisplayFrameMilliseconds);
+        const double before = session.valueOf(control);
+        const std::string where = std::string(control) + " in a window " + std::to_string(session.height());
+
+        session.log.notices.clear();
+        session.drag(from, to);
+        EXPECT_THAT(strayNotices(session.log.notices), IsEmpty()) << where;
+        EXPECT_GT(std::abs(session.valueOf(control) - before), 1) << where;
+        session.undo();
+        EXPECT_NEAR(session.valueOf(control), before, 0.01) << "Undo, " << where;
     }
 }
 

@@ -22,6 +22,10 @@ void advanceTime(int milliseconds);
 /// Moves the clocks on in one leap, as if the machine had slept, and runs the message loop once.
 void skipTime(std::int64_t milliseconds);
 
+/// The longest pause between the two presses of a double click that the user has set, for the rest of the
+/// running test. Until then it is the system's own.
+void setDoubleClickTime(int milliseconds);
+
 /// How many timers are running in the process.
 int runningTimers();
 

@@ -71,8 +71,13 @@ void TestWindow::click(os::Point where, os::Modifiers modifiers, os::MouseButton
 void TestWindow::doubleClick(os::Point where, os::Modifiers modifiers, os::Point jitter)
 {
     press(where, modifiers);
-    where = where + jitter;
-    release(where, modifiers);
+    release(where + jitter, modifiers);
+    clickAgain(where + jitter, modifiers);
+}
+
+void TestWindow::clickAgain(os::Point where, os::Modifiers modifiers)
+{
+    approach(where, modifiers);
     perform({.type = MessageType::mouseDown,
              .position = where,
              .button = os::MouseButton::left,

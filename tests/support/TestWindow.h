@@ -33,6 +33,8 @@ public:
     void click(os::Point where, os::Modifiers modifiers = {}, os::MouseButton button = os::MouseButton::left);
     /// The hand moves by `jitter` during the first click.
     void doubleClick(os::Point where, os::Modifiers modifiers = {}, os::Point jitter = {});
+    /// The second click of a double click, however long after the first it comes.
+    void clickAgain(os::Point where, os::Modifiers modifiers = {});
     void turnWheel(os::Point where, int notches, os::Modifiers modifiers = {});
 
     /// Presses, moves in four steps, and releases.

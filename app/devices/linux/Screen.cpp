@@ -8,6 +8,7 @@
 #include "platform/os/MessageLoop.h"
 #include "platform/os/Surface.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace tonalith::app {
@@ -22,6 +23,16 @@ constexpr std::pair<const char*, const char*> kHints[] = {
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
     {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
 };
+
+/// SDL's own where its hint says nothing.
+constexpr std::uint32_t kSdlDoubleClickMilliseconds = 500;
+
+/// The pause by which SDL counts the clicks that it reports.
+std::uint32_t sdlDoubleClickMilliseconds()
+{
+    const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME);
+    return hint && *hint ? static_cast<std::uint32_t>(SDL_atoi(hint)) : kSdlDoubleClickMilliseconds;
+}
 
 bool isSet(const char* variable)
 {
@@ -122,6 +133,7 @@ std::unique_ptr<Device> openScreen(os::WindowHandle window)
     chooseDriver();
     for (const auto& [name, value] : kHints)
         SDL_SetHint(name, value);
+    os::setDoubleClickMilliseconds(sdlDoubleClickMilliseconds());
     return std::make_unique<Screen>(window);
 }
 

@@ -3,7 +3,6 @@
 #include "core/Plug.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace tonalith {
 namespace {
@@ -11,9 +10,6 @@ namespace {
 /// How much of its range a parameter travels in an alternative drag across the whole graph.
 constexpr double kAlternativeTravel = 1.5;
 constexpr double kFineWheelShare = 0.1;
-/// How far from the press the mouse may stray in a click, in pixels. The window systems allow a double
-/// click about as far.
-constexpr int kClickJitter = 3;
 
 bool isParametricBand(int row)
 {
@@ -60,8 +56,7 @@ std::array<ParameterMove, 2> HandleDrag::moveTo(CPoint where, const FrequencyAxi
 {
     // A hand that clicks moves a little. And a handle's centre lies between pixels, while `grabDx_` is whole:
     // any step from the press would move the band.
-    const CPoint way = where - pressedAt_;
-    hasMoved_ = hasMoved_ || std::max(std::abs(way.x), std::abs(way.y)) > kClickJitter;
+    hasMoved_ = hasMoved_ || hasStrayed(pressedAt_, where);
     if (!hasMoved_)
         return {};
 

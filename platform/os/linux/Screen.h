@@ -3,6 +3,7 @@
 #include "platform/os/Message.h"
 #include "platform/os/Window.h"
 
+#include <cstdint>
 #include <optional>
 
 // On Linux the windows are a tree in memory. A program puts a top-level window on a real screen by showing
@@ -21,6 +22,10 @@ std::optional<Rect> takePictureChange(WindowHandle topLevel);
 
 /// Brings `area` of a copy of the window's picture up to date. The alphas mean nothing.
 void copyPicture(WindowHandle window, const Rect& area, Surface& copy);
+
+/// The screen's longest pause between the two presses of a double click, by which the program tells the
+/// double clicks that it feeds.
+void setDoubleClickMilliseconds(std::uint32_t milliseconds);
 
 /// Where on the screen `placePointer` has put the pointer since this was last asked, for the real one to
 /// follow.

@@ -87,6 +87,11 @@ bool isPointerVisible()
     return ShowCursor(FALSE) >= 0;
 }
 
+std::uint32_t doubleClickMilliseconds()
+{
+    return GetDoubleClickTime();
+}
+
 Modifiers heldModifiers()
 {
     const auto down = [](int key) { return GetKeyState(key) < 0; };

@@ -1,5 +1,6 @@
 #include "tests/support/BackEnd.h"
 
+#include "platform/os/Input.h"
 #include "platform/os/linux/ManualClock.h"
 #include "platform/os/linux/Screen.h"
 #include "tests/support/Environment.h"
@@ -33,6 +34,9 @@ void backend::enterWorld(const fs::path& world)
     setenv("HOME", inWorld("home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", inWorld("config").c_str(), 1);
     setenv("XDG_DATA_HOME", inWorld("data").c_str(), 1);
+
+    static const std::uint32_t systemDoubleClickTime = os::doubleClickMilliseconds();
+    os::setDoubleClickMilliseconds(systemDoubleClickTime);
 }
 
 void backend::leaveWorld() {}
@@ -52,6 +56,11 @@ void backend::claimScreen() {}
 void backend::injectInput(os::WindowHandle topLevel, const os::Message& input)
 {
     os::feedInput(topLevel, input);
+}
+
+void setDoubleClickTime(int milliseconds)
+{
+    os::setDoubleClickMilliseconds(static_cast<std::uint32_t>(milliseconds));
 }
 
 int runningTimers()

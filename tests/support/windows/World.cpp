@@ -18,6 +18,18 @@ namespace {
 /// The key that stands for the current user's whole registry.
 std::wstring privateKey;
 
+/// What the module and the test support read. The system itself finds double clicks by its own, which the
+/// times of the injected presses never come near.
+std::optional<UINT> chosenDoubleClickTime;
+
+UINT WINAPI doubleClickTime();
+const auto systemDoubleClickTime = redirect(L"user32", "GetDoubleClickTime", doubleClickTime);
+
+UINT WINAPI doubleClickTime()
+{
+    return chosenDoubleClickTime.value_or(systemDoubleClickTime());
+}
+
 std::optional<fs::path> dialogAnswer;
 std::optional<os::FileDialogRequest> shownDialog;
 
@@ -53,6 +65,7 @@ void backend::enterWorld(const fs::path& world)
         throw std::runtime_error("the test cannot have settings of its own");
     RegCloseKey(key);
 
+    chosenDoubleClickTime.reset();
     dialogAnswer.reset();
     shownDialog.reset();
     redirect(L"comdlg32", "GetOpenFileNameW", answerDialog<Purpose::open>);
@@ -64,6 +77,11 @@ void backend::leaveWorld()
     releaseScreen();
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     RegDeleteTreeW(HKEY_CURRENT_USER, privateKey.c_str());
+}
+
+void setDoubleClickTime(int milliseconds)
+{
+    chosenDoubleClickTime = static_cast<UINT>(milliseconds);
 }
 
 void chooseInFileDialog(const fs::path& file)

@@ -47,6 +47,8 @@ struct Desktop {
     Point pointer;
     std::optional<Point> pointerPlacement;
     int pointerHidings = 0;
+    /// The systems' usual default, until the program's screen says what it goes by.
+    std::uint32_t doubleClickMilliseconds = 500;
     HeldButtons buttons;
     Modifiers modifiers;
     HookChain hooks;

@@ -159,6 +159,16 @@ bool isPointerVisible()
     return desktop.pointerHidings == 0;
 }
 
+std::uint32_t doubleClickMilliseconds()
+{
+    return desktop.doubleClickMilliseconds;
+}
+
+void setDoubleClickMilliseconds(std::uint32_t milliseconds)
+{
+    desktop.doubleClickMilliseconds = milliseconds;
+}
+
 Modifiers heldModifiers()
 {
     return desktop.modifiers;

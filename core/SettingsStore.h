@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/JSON.h"
-#include "platform/os/Settings.h"
 
 #include <mutex>
 #include <optional>
@@ -23,7 +22,7 @@ public:
     SettingsStore() { loadSettingsValues(); }
 
     /// Replaces the values by the stored ones. Anything but a JSON object counts as nothing stored, and is
-    /// kept under another name when the values are next saved.
+    /// kept under a name of its own before it is first replaced.
     void loadSettingsValues();
 
     /// Takes the definitions, unless it has them already. Without values, it stores their defaults.
@@ -43,14 +42,15 @@ public:
     std::string preferenceOptionText(int position, int option) const;
 
 private:
-    void saveSettingsValues();
+    enum class StoredValues { readable, unreadable };
+
+    /// Replaces what is stored by the values.
+    void saveSettingsValues(StoredValues replaced);
     const JSONNode* definition(int position) const;
     const JSONNode* definitionMember(int position, std::string_view key) const;
 
     mutable std::mutex mutex_;
     std::optional<JSONNode> values_;
-    /// Stored values that could not be read, until they are kept.
-    std::optional<os::StoredSetting> unreadable_;
     std::optional<JSONNode> defaults_;
 };
 

@@ -10,7 +10,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
 
 namespace tonalith::os {
 
@@ -81,17 +80,19 @@ bool writeSetting(std::string_view name, std::string_view text)
     return !error && !replaceFile(folder / name, text);
 }
 
-std::optional<StoredSetting> readStoredSetting(std::string_view name)
+Keeping keepSetting(std::string_view name, std::string_view copyName)
 {
-    std::optional<std::string> bytes = readValueFile(name, std::numeric_limits<std::size_t>::max());
-    if (!bytes || bytes->empty())
-        return std::nullopt;
-    return StoredSetting{std::move(*bytes)};
-}
-
-bool writeStoredSetting(std::string_view name, const StoredSetting& value)
-{
-    return writeSetting(name, value.bytes);
+    const fs::path folder = settingsFolder();
+    const fs::path file = folder / name;
+    // Looking does not open the file, so a pipe is never waited for. Only a regular file holds a value.
+    if (struct stat status = {};
+        stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0)
+        return Keeping::nothingToKeep;
+    // A second link keeps the bytes without reading them, and refuses a name that is taken, in one step. The
+    // value is replaced by a new file, which leaves the link with the old one.
+    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, (folder / copyName).c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return Keeping::kept;
+    return errno == EEXIST ? Keeping::nameTaken : Keeping::failed;
 }
 
 fs::path defaultBankFolder(std::string_view vendor, std::string_view product)

@@ -89,6 +89,11 @@ void SettingsStore::seedSettingsValues(std::string_view defaultsText)
     if (values_)
         return;
 
+    const os::SettingsLock otherProcessesWait;
+    // Another process may have stored them since.
+    values_ = readStoredValues();
+    if (values_)
+        return;
     values_ = createJSONObject();
     if (defaults_) {
         for (const JSONNode& entry : defaults_->children)
@@ -117,7 +122,12 @@ void SettingsStore::setPreference(std::string_view name, int index)
     if (!values_)
         return;
 
-    const StoredValues replaced = readStoredValues() ? StoredValues::readable : StoredValues::unreadable;
+    // Only this one setting changes: whatever another process has stored stays.
+    const os::SettingsLock otherProcessesWait;
+    std::optional<JSONNode> stored = readStoredValues();
+    const StoredValues replaced = stored ? StoredValues::readable : StoredValues::unreadable;
+    if (stored)
+        values_ = std::move(stored);
     setIndex(*values_, name, index);
     saveSettingsValues(replaced);
 }

@@ -31,7 +31,8 @@ public:
     /// The stored index, else the default, which also stands in for a stored index that is not one of the
     /// options. Without definitions the stored index may be any.
     int getPreference(std::string_view name) const;
-    /// Stores the index at once. Each instance follows when it next applies its preferences.
+    /// Stores the index at once, in what is stored at that moment, so that what another process stored
+    /// stays, and takes that over. Each instance follows when it next applies its preferences.
     void setPreference(std::string_view name, int index);
 
     /// The definitions by position. What is missing reads as 0 or as an empty text.
@@ -44,7 +45,7 @@ public:
 private:
     enum class StoredValues { readable, unreadable };
 
-    /// Replaces what is stored by the values.
+    /// [other processes locked out] Replaces what is stored by the values.
     void saveSettingsValues(StoredValues replaced);
     const JSONNode* definition(int position) const;
     const JSONNode* definitionMember(int position, std::string_view key) const;

@@ -30,6 +30,21 @@ enum class Keeping {
 /// has yet, so that replacing the value leaves the copy. A pipe in its place is never waited for.
 Keeping keepSetting(std::string_view name, std::string_view copyName);
 
+/// While it lives, any other process that takes one waits, so that a value can be read, changed and replaced
+/// without losing what another process stored in between. [any thread but the audio thread] Waits for the one
+/// that is held elsewhere. A thread takes one at a time. Where the system cannot lock, it guards nothing.
+class SettingsLock {
+public:
+    SettingsLock();
+    ~SettingsLock();
+
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+
+private:
+    std::intptr_t handle_;
+};
+
 /// [any thread] Where the default bank lives unless the settings say otherwise. It need not exist.
 std::filesystem::path defaultBankFolder(std::string_view vendor, std::string_view product);
 

@@ -3,6 +3,7 @@
 #include "platform/os/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,20 @@ std::optional<std::string> readValueFile(std::string_view name, std::size_t limi
     return bytes;
 }
 
+/// A descriptor of the folder, which holds it locked until it is closed; -1 without a folder. The folder
+/// itself is locked, so that no file is left behind for the lock.
+int lockFolder(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR)
+            continue;
+    }
+    return descriptor;
+}
+
 } // namespace
 
 std::optional<std::string> readSetting(std::string_view name, std::size_t capacity)
@@ -93,6 +108,14 @@ Keeping keepSetting(std::string_view name, std::string_view copyName)
     if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, (folder / copyName).c_str(), AT_SYMLINK_FOLLOW) == 0)
         return Keeping::kept;
     return errno == EEXIST ? Keeping::nameTaken : Keeping::failed;
+}
+
+SettingsLock::SettingsLock() : handle_(lockFolder(settingsFolder())) {}
+
+SettingsLock::~SettingsLock()
+{
+    if (handle_ >= 0)
+        close(static_cast<int>(handle_));
 }
 
 fs::path defaultBankFolder(std::string_view vendor, std::string_view product)

@@ -7,6 +7,8 @@ namespace tonalith::os {
 namespace {
 
 constexpr const wchar_t* kKeyPath = L"SOFTWARE\\Quorvane\\Tonalith";
+/// Every process of the user that changes the settings takes this mutex first.
+constexpr const wchar_t* kLockName = L"Quorvane Tonalith settings";
 
 /// A value as the registry stores it, whatever it holds.
 struct StoredValue {
@@ -99,6 +101,22 @@ Keeping keepSetting(std::string_view name, std::string_view copyName)
     const Keeping keeping = copyValue(key, toWide(name), toWide(copyName));
     RegCloseKey(key);
     return keeping;
+}
+
+// An abandoned mutex is taken too: the process that held it has ended.
+SettingsLock::SettingsLock()
+    : handle_(reinterpret_cast<std::intptr_t>(CreateMutexW(nullptr, FALSE, kLockName)))
+{
+    if (handle_ != 0)
+        WaitForSingleObject(reinterpret_cast<HANDLE>(handle_), INFINITE);
+}
+
+SettingsLock::~SettingsLock()
+{
+    if (handle_ != 0) {
+        ReleaseMutex(reinterpret_cast<HANDLE>(handle_));
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    }
 }
 
 std::filesystem::path defaultBankFolder(std::string_view vendor, std::string_view product)

@@ -1,8 +1,12 @@
+#include "app/EmbeddedEditor.h"
 #include "app/program/CommandLine.h"
+#include "tests/module/support/Hosting.h"
+#include "tests/module/support/SettingsPanel.h"
 #include "tests/support/Environment.h"
+#include "tests/support/TestWindow.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +106,41 @@ TEST(Preferences, ThoseThatCannotBeReadAreKeptWithoutFillingTheMemoryHoweverLarg
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_LT(usage.ru_maxrss, kAllowedKilobytes) << "kilobytes at most in memory";
     EXPECT_TRUE(holdsTextThenZeros(settingsFolder() / "globals.unreadable", kCutShort, kUnreadableBytes));
+}
+
+/// A user at an editor.
+struct Session : TestWindow {
+    app::PlugInModule module;
+    app::Instance instance{module.type(TypeKind::realTime, 2), kHostRate};
+    app::EmbeddedEditor editor{instance, handle()};
+};
+
+// A host that bridges a 32-bit plug-in may run each instance in a process of its own.
+TEST(Preferences, TwoProcessesThatShareThemKeepEachOthersChanges)
+{
+    const pid_t other = fork();
+    if (other == 0) {
+        {
+            Session user;
+            // Until both processes have their preferences.
+            raise(SIGSTOP);
+            choosePreference(user, user.instance, kSliderLabelsRow, 2);
+        }
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    {
+        Session user;
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, WUNTRACED), other);
+        ASSERT_TRUE(WIFSTOPPED(status));
+        kill(other, SIGCONT);
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        choosePreference(user, user.instance, kMeterTypeRow, 3);
+    }
+    const std::string stored = storedSettingBytes("globals").value_or("");
+    EXPECT_THAT(stored, testing::HasSubstr(R"("Slider Labels":2)"));
+    EXPECT_THAT(stored, testing::HasSubstr(R"("Meter Type":3)"));
 }
 
 } // namespace

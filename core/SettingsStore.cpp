@@ -10,8 +10,14 @@ namespace {
 
 constexpr std::string_view kGlobalsName = "globals";
 constexpr std::size_t kGlobalsCapacity = 8192;
-/// Where values that could not be read are kept for the user, since the defaults take their place.
-constexpr std::string_view kUnreadableName = "globals.unreadable";
+
+/// Where values that could not be read are kept for the user, since others take their place: the first copy,
+/// then "globals.unreadable.2" and so on, so that none is ever replaced.
+std::string unreadableCopyName(int copy)
+{
+    constexpr std::string_view kFirst = "globals.unreadable";
+    return copy == 1 ? std::string(kFirst) : std::string(kFirst) + '.' + std::to_string(copy);
+}
 
 std::optional<JSONNode> parseObject(std::string_view text)
 {
@@ -34,15 +40,45 @@ bool isOption(const JSONNode* entry, const JSONNode& stored)
     return stored.type == kJSONNumber && stored.valueInt >= 0 && stored.valueInt < getJSONArraySize(*options);
 }
 
+/// Sets the member of that name in its place, or else appends it.
+void setIndex(JSONNode& values, std::string_view name, int index)
+{
+    std::vector<JSONNode>& members = values.children;
+    const auto stored = std::find_if(members.begin(), members.end(), [&](const JSONNode& member) {
+        return compareJSONKeys(member.key, name) == 0;
+    });
+    JSONNode number = createJSONNumber(index);
+    if (stored != members.end()) {
+        number.key = stored->key;
+        *stored = std::move(number);
+    } else {
+        addJSONItemToObject(values, name, std::move(number));
+    }
+}
+
+/// Anything but a JSON object that fits counts as nothing stored.
+std::optional<JSONNode> readStoredValues()
+{
+    const std::optional<std::string> text = os::readSetting(kGlobalsName, kGlobalsCapacity);
+    return text ? parseObject(*text) : std::nullopt;
+}
+
+/// Keeps the stored values, which could not be read, under the first name that no copy has. Answers false if
+/// they could not be kept, and must therefore stay where they are.
+bool keepUnreadableValues()
+{
+    os::Keeping keeping = os::Keeping::nameTaken;
+    for (int copy = 1; keeping == os::Keeping::nameTaken; ++copy)
+        keeping = os::keepSetting(kGlobalsName, unreadableCopyName(copy));
+    return keeping != os::Keeping::failed;
+}
+
 } // namespace
 
 void SettingsStore::loadSettingsValues()
 {
     const std::lock_guard lock(mutex_);
-    const std::optional<std::string> text = os::readSetting(kGlobalsName, kGlobalsCapacity);
-    values_ = text ? parseObject(*text) : std::nullopt;
-    // Kept as they are stored, however long, and whatever a reader would make of their last byte.
-    unreadable_ = values_ ? std::nullopt : os::readStoredSetting(kGlobalsName);
+    values_ = readStoredValues();
 }
 
 void SettingsStore::seedSettingsValues(std::string_view defaultsText)
@@ -53,13 +89,18 @@ void SettingsStore::seedSettingsValues(std::string_view defaultsText)
     if (values_)
         return;
 
+    const os::SettingsLock otherProcessesWait;
+    // Another process may have stored them since.
+    values_ = readStoredValues();
+    if (values_)
+        return;
     values_ = createJSONObject();
     if (defaults_) {
         for (const JSONNode& entry : defaults_->children)
             addJSONItemToObject(*values_, entry.key,
                                 createJSONNumber(intOr(getJSONObjectItem(entry, "value"), 0)));
     }
-    saveSettingsValues();
+    saveSettingsValues(StoredValues::unreadable);
 }
 
 int SettingsStore::getPreference(std::string_view name) const
@@ -81,18 +122,14 @@ void SettingsStore::setPreference(std::string_view name, int index)
     if (!values_)
         return;
 
-    std::vector<JSONNode>& members = values_->children;
-    const auto stored = std::find_if(members.begin(), members.end(), [&](const JSONNode& member) {
-        return compareJSONKeys(member.key, name) == 0;
-    });
-    JSONNode number = createJSONNumber(index);
-    if (stored != members.end()) {
-        number.key = stored->key;
-        *stored = std::move(number);
-    } else {
-        addJSONItemToObject(*values_, name, std::move(number));
-    }
-    saveSettingsValues();
+    // Only this one setting changes: whatever another process has stored stays.
+    const os::SettingsLock otherProcessesWait;
+    std::optional<JSONNode> stored = readStoredValues();
+    const StoredValues replaced = stored ? StoredValues::readable : StoredValues::unreadable;
+    if (stored)
+        values_ = std::move(stored);
+    setIndex(*values_, name, index);
+    saveSettingsValues(replaced);
 }
 
 int SettingsStore::preferenceCount() const
@@ -129,15 +166,10 @@ std::string SettingsStore::preferenceOptionText(int position, int option) const
     return text != nullptr ? text->valueString : std::string();
 }
 
-void SettingsStore::saveSettingsValues()
+void SettingsStore::saveSettingsValues(StoredValues replaced)
 {
-    // Values that could not be read are replaced only once they are kept. One copy is enough: the latest
-    // holds the settings that the user had last.
-    if (unreadable_) {
-        if (!os::writeStoredSetting(kUnreadableName, *unreadable_))
-            return;
-        unreadable_.reset();
-    }
+    if (replaced == StoredValues::unreadable && !keepUnreadableValues())
+        return;
     // If this fails the values still hold until the process ends.
     os::writeSetting(kGlobalsName, printJSON(*values_, JSONLayout::compact));
 }

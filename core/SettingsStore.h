@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/JSON.h"
-#include "platform/os/Settings.h"
 
 #include <mutex>
 #include <optional>
@@ -23,7 +22,7 @@ public:
     SettingsStore() { loadSettingsValues(); }
 
     /// Replaces the values by the stored ones. Anything but a JSON object counts as nothing stored, and is
-    /// kept under another name when the values are next saved.
+    /// kept under a name of its own before it is first replaced.
     void loadSettingsValues();
 
     /// Takes the definitions, unless it has them already. Without values, it stores their defaults.
@@ -32,7 +31,8 @@ public:
     /// The stored index, else the default, which also stands in for a stored index that is not one of the
     /// options. Without definitions the stored index may be any.
     int getPreference(std::string_view name) const;
-    /// Stores the index at once. Each instance follows when it next applies its preferences.
+    /// Stores the index at once, in what is stored at that moment, so that what another process stored
+    /// stays, and takes that over. Each instance follows when it next applies its preferences.
     void setPreference(std::string_view name, int index);
 
     /// The definitions by position. What is missing reads as 0 or as an empty text.
@@ -43,14 +43,15 @@ public:
     std::string preferenceOptionText(int position, int option) const;
 
 private:
-    void saveSettingsValues();
+    enum class StoredValues { readable, unreadable };
+
+    /// [other processes locked out] Replaces what is stored by the values.
+    void saveSettingsValues(StoredValues replaced);
     const JSONNode* definition(int position) const;
     const JSONNode* definitionMember(int position, std::string_view key) const;
 
     mutable std::mutex mutex_;
     std::optional<JSONNode> values_;
-    /// Stored values that could not be read, until they are kept.
-    std::optional<os::StoredSetting> unreadable_;
     std::optional<JSONNode> defaults_;
 };
 

@@ -18,20 +18,32 @@ std::optional<std::string> readSetting(std::string_view name, std::size_t capaci
 /// [any thread] Replaces the value whole. Answers false, and leaves it as it was, if that fails.
 bool writeSetting(std::string_view name, std::string_view text);
 
-/// A value as the system stores it, whatever it holds, so that it can be kept under another name.
-struct StoredSetting {
-    std::string bytes;
-    std::uint32_t kind = 0; ///< The system's type of value, where values have types.
-
-    bool operator==(const StoredSetting&) const = default;
+/// What keepSetting() did.
+enum class Keeping {
+    kept,
+    nothingToKeep, ///< The value is missing or empty, or what stands in its place holds no stored value.
+    nameTaken,     ///< A value of the second name exists already, and stays as it was.
+    failed,
 };
 
-/// [any thread] The value exactly as it is stored, whatever its size. Nothing if it is missing or empty, or
-/// if what stands in its place is no stored value, such as a pipe, which is never waited for.
-std::optional<StoredSetting> readStoredSetting(std::string_view name);
+/// [any thread] Keeps the value, exactly as it is stored and however long, under a second name that no value
+/// has yet, so that replacing the value leaves the copy. A pipe in its place is never waited for.
+Keeping keepSetting(std::string_view name, std::string_view copyName);
 
-/// [any thread] Replaces the value whole by `value`. Answers false, and leaves it as it was, if that fails.
-bool writeStoredSetting(std::string_view name, const StoredSetting& value);
+/// While it lives, any other process that takes one waits, so that a value can be read, changed and replaced
+/// without losing what another process stored in between. [any thread but the audio thread] Waits for the one
+/// that is held elsewhere. A thread takes one at a time. Where the system cannot lock, it guards nothing.
+class SettingsLock {
+public:
+    SettingsLock();
+    ~SettingsLock();
+
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+
+private:
+    std::intptr_t handle_;
+};
 
 /// [any thread] Where the default bank lives unless the settings say otherwise. It need not exist.
 std::filesystem::path defaultBankFolder(std::string_view vendor, std::string_view product);

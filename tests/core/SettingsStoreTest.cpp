@@ -63,6 +63,26 @@ TEST(SettingsStore, StoredValuesComeBeforeDefaultsAndKeepTheirPlace)
     EXPECT_EQ(globals(), R"({"Meter Type":2,"Hide Mouse":1,"Solo Mode":1})");
 }
 
+// Another process that shares the preferences may store them at any moment. A change goes onto what it
+// stored, unless that cannot be read, and then onto what this process holds.
+TEST(SettingsStore, AChangeKeepsWhatAnotherProcessStoredMeanwhile)
+{
+    const std::string unreadable = R"({"Slider Labels":2,"Meter)";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"Slider Labels":2,"Meter Type":1})", R"({"Slider Labels":2,"Meter Type":1,"Solo Mode":1})"},
+        {unreadable, R"({"Meter Type":2,"Solo Mode":1})"},
+        {"", R"({"Meter Type":2,"Solo Mode":1})"},
+    };
+    for (const auto& [storedMeanwhile, expected] : cases) {
+        os::writeSetting("globals", R"({"Meter Type":2})");
+        SeededStore store;
+        os::writeSetting("globals", storedMeanwhile);
+        store.setPreference("Solo Mode", 1);
+        EXPECT_EQ(globals(), expected) << storedMeanwhile;
+    }
+    EXPECT_EQ(os::readSetting("globals.unreadable", 100), unreadable) << "what could not be read is kept";
+}
+
 TEST(SettingsStore, AnIndexOutsideTheOptionsGivesTheDefault)
 {
     const SeededStore defaults;

@@ -95,47 +95,56 @@ TEST(Module, LeavesMemoryWhenUnloaded)
     }
 }
 
+/// Where the preferences that could not be read are kept: the first copy, the second, and so on.
+std::string keptCopy(int copy)
+{
+    return copy == 1 ? "globals.unreadable" : "globals.unreadable." + std::to_string(copy);
+}
+
 TEST(Module, KeepsPreferencesThatItCannotReadBesideTheDefaults)
 {
     const std::string cutShort = R"({"Meter Type":2,"Solo Mode":1,"FFT IR)";
     const std::string tooLong = R"({"Meter Type":2)" + std::string(9000, ' ') + "}";
     const std::string huge = cutShort + std::string(3'000'000 - cutShort.size(), ' ');
     const std::string readable = R"({"Meter Type":2})";
-    using Text = std::optional<std::string>;
     struct Case {
         const char* what;
-        Text stored;
-        Text keptBefore;
-        Text keptAfter;
+        std::optional<std::string> stored;
+        std::vector<std::string> keptBefore;
     };
     const Case cases[] = {
-        {"cut short", cutShort, {}, cutShort},
-        {"too long", tooLong, {}, tooLong},
-        {"far too long", huge, {}, huge},
-        {"no object", "[2]", {}, "[2]"},
-        {"no object, in a line", "[2]\n", {}, "[2]\n"},
-        {"unreadable again", cutShort, "{broken", cutShort},
-        {"readable", readable, "{broken", "{broken"},
-        {"missing", {}, {}, {}},
-    };
-    /// The bytes that the system stores for `text`.
-    const auto storedAs = [](const Text& text) {
-        os::writeSetting("expected", text.value_or(""));
-        return os::readStoredSetting("expected");
+        {"cut short", cutShort, {}},
+        {"too long", tooLong, {}},
+        {"far too long", huge, {}},
+        {"no object", "[2]", {}},
+        {"no object, in a line", "[2]\n", {}},
+        {"unreadable again", cutShort, {"{broken"}},
+        {"unreadable a third time", huge, {"{broken", "[2]"}},
+        {"readable", readable, {"{broken"}},
+        {"missing", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<os::StoredSetting> expected = storedAs(c.keptAfter);
+        std::vector<std::optional<std::string>> expected;
+        for (std::size_t copy = 0; copy < c.keptBefore.size(); ++copy) {
+            os::writeSetting(keptCopy(copy + 1), c.keptBefore[copy]);
+            expected.push_back(storedSettingBytes(keptCopy(copy + 1)));
+        }
         // An empty value counts as none.
         os::writeSetting("globals", c.stored.value_or(""));
-        os::writeSetting("globals.unreadable", c.keptBefore.value_or(""));
+        if (c.stored && c.stored != readable)
+            expected.push_back(storedSettingBytes("globals"));
+        expected.emplace_back();
         {
             const PlugInModule module;
             const Instance instance(module.type(TypeKind::realTime, 2), kHostRate);
         }
-        const std::optional<os::StoredSetting> kept = os::readStoredSetting("globals.unreadable");
-        EXPECT_EQ(kept ? kept->bytes.size() : 0, expected ? expected->bytes.size() : 0);
-        EXPECT_TRUE(kept == expected) << "kept byte for byte";
+        for (std::size_t copy = 0; copy < expected.size(); ++copy) {
+            const std::optional<std::string> kept = storedSettingBytes(keptCopy(copy + 1));
+            EXPECT_EQ(kept.value_or("").size(), expected[copy].value_or("").size()) << keptCopy(copy + 1);
+            EXPECT_TRUE(kept == expected[copy]) << keptCopy(copy + 1) << " kept byte for byte";
+            eraseSetting(keptCopy(copy + 1));
+        }
         const std::string globals = os::readSetting("globals", 1 << 16).value_or("");
         if (c.stored == readable)
             EXPECT_EQ(globals, readable);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // Every test program runs in a world of its own, and so does a module that it loads. Each test starts with
 // empty settings, an empty home folder and no default bank; the clock stands still until it is advanced; and
@@ -34,5 +36,12 @@ void chooseInFileDialog(const std::filesystem::path& file);
 
 /// What the last file dialog showed: its purpose, title, extension and (expanded) initial path.
 std::optional<os::FileDialogRequest> lastFileDialog();
+
+/// The bytes that the system holds for the user's setting of that name, read without the product's help.
+/// Nothing if there is no such value.
+std::optional<std::string> storedSettingBytes(std::string_view name);
+
+/// Removes the user's setting of that name, as if it had never been stored.
+void eraseSetting(std::string_view name);
 
 } // namespace tonalith::test

@@ -3,6 +3,7 @@
 #include "platform/os/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
 
 namespace tonalith::os {
 
@@ -59,6 +59,20 @@ std::optional<std::string> readValueFile(std::string_view name, std::size_t limi
     return bytes;
 }
 
+/// A descriptor of the folder, which holds it locked until it is closed; -1 without a folder. The folder
+/// itself is locked, so that no file is left behind for the lock.
+int lockFolder(const fs::path& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR)
+            continue;
+    }
+    return descriptor;
+}
+
 } // namespace
 
 std::optional<std::string> readSetting(std::string_view name, std::size_t capacity)
@@ -81,17 +95,27 @@ bool writeSetting(std::string_view name, std::string_view text)
     return !error && !replaceFile(folder / name, text);
 }
 
-std::optional<StoredSetting> readStoredSetting(std::string_view name)
+Keeping keepSetting(std::string_view name, std::string_view copyName)
 {
-    std::optional<std::string> bytes = readValueFile(name, std::numeric_limits<std::size_t>::max());
-    if (!bytes || bytes->empty())
-        return std::nullopt;
-    return StoredSetting{std::move(*bytes)};
+    const fs::path folder = settingsFolder();
+    const fs::path file = folder / name;
+    // Looking does not open the file, so a pipe is never waited for. Only a regular file holds a value.
+    if (struct stat status = {};
+        stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0)
+        return Keeping::nothingToKeep;
+    // A second link keeps the bytes without reading them, and refuses a name that is taken, in one step. The
+    // value is replaced by a new file, which leaves the link with the old one.
+    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, (folder / copyName).c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return Keeping::kept;
+    return errno == EEXIST ? Keeping::nameTaken : Keeping::failed;
 }
 
-bool writeStoredSetting(std::string_view name, const StoredSetting& value)
+SettingsLock::SettingsLock() : handle_(lockFolder(settingsFolder())) {}
+
+SettingsLock::~SettingsLock()
 {
-    return writeSetting(name, value.bytes);
+    if (handle_ >= 0)
+        close(static_cast<int>(handle_));
 }
 
 fs::path defaultBankFolder(std::string_view vendor, std::string_view product)

@@ -1,13 +1,23 @@
+#include "app/EmbeddedEditor.h"
 #include "app/program/CommandLine.h"
+#include "tests/module/support/Hosting.h"
+#include "tests/module/support/SettingsPanel.h"
+#include "tests/support/Environment.h"
+#include "tests/support/TestWindow.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <sstream>
 
@@ -17,6 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+fs::path settingsFolder()
+{
+    return fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quorvane" / "Tonalith";
+}
+
 /// Lets a reader that waits for a writer of `pipe` go on, to an empty read.
 void releaseReaders(const fs::path& pipe)
 {
@@ -24,31 +39,108 @@ void releaseReaders(const fs::path& pipe)
         close(descriptor);
 }
 
-// A pipe holds no stored bytes: it can neither be read without taking what another reader waits for, nor
-// kept, so it stays where it is, and the defaults hold until the program ends.
-TEST(Preferences, APipeInTheirPlaceIsUnreadableAndNeverWaitedFor)
+// A pipe or a device holds no stored bytes: it can neither be read without taking what another reader waits
+// for, or without end, nor kept, so it stays where it is, and the defaults hold until the program ends.
+TEST(Preferences, APipeOrADeviceInTheirPlaceIsUnreadableAndNeverWaitedFor)
 {
-    const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quorvane" / "Tonalith";
-    fs::create_directories(folder);
-    const fs::path pipe = folder / "globals";
-    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    const fs::path globals = settingsFolder() / "globals";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(globals.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a character device", [&] { fs::create_symlink("/dev/zero", globals); }},
+    };
+    fs::create_directories(settingsFolder());
+    for (const auto& [what, placeIt] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(globals);
+        placeIt();
+        const fs::file_status placed = fs::status(globals);
 
-    std::ostringstream out;
-    std::ostringstream errors;
-    const std::string rendered = (fs::path(std::getenv("HOME")) / "out.wav").string();
-    std::future<int> status = std::async(std::launch::async, [&] {
-        return app::runProgram({"render", ":test", rendered}, {out, errors, false});
-    });
-    const bool waited = status.wait_for(10s) == std::future_status::timeout;
-    while (status.wait_for(100ms) == std::future_status::timeout)
-        releaseReaders(pipe);
+        std::ostringstream out;
+        std::ostringstream errors;
+        const std::string rendered = (fs::path(std::getenv("HOME")) / "out.wav").string();
+        std::future<int> status = std::async(std::launch::async, [&] {
+            return app::runProgram({"render", ":test", rendered}, {out, errors, false});
+        });
+        const bool waited = status.wait_for(10s) == std::future_status::timeout;
+        while (status.wait_for(100ms) == std::future_status::timeout)
+            releaseReaders(globals);
 
-    EXPECT_FALSE(waited) << "the program waited for a writer";
-    EXPECT_EQ(status.get(), 0);
-    EXPECT_EQ(errors.str(), "");
-    EXPECT_TRUE(fs::exists(rendered));
-    EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_FALSE(fs::exists(folder / "globals.unreadable"));
+        EXPECT_FALSE(waited) << "the program waited for a writer";
+        EXPECT_EQ(status.get(), 0);
+        EXPECT_EQ(errors.str(), "");
+        EXPECT_TRUE(fs::exists(rendered));
+        EXPECT_EQ(fs::status(globals).type(), placed.type());
+        EXPECT_FALSE(fs::exists(settingsFolder() / "globals.unreadable"));
+    }
+}
+
+/// Whether the file holds `text` and then zeros, `size` bytes in all.
+bool holdsTextThenZeros(const fs::path& file, std::string_view text, std::uintmax_t size)
+{
+    std::ifstream bytes(file, std::ios::binary);
+    std::string head(text.size(), '\0');
+    bytes.read(head.data(), static_cast<std::streamsize>(head.size()));
+    return head == text && fs::file_size(file) == size &&
+           std::all_of(std::istreambuf_iterator<char>(bytes), {}, [](char byte) { return byte == 0; });
+}
+
+TEST(Preferences, ThoseThatCannotBeReadAreKeptWithoutFillingTheMemoryHoweverLarge)
+{
+    constexpr std::uintmax_t kUnreadableBytes = 256 << 20;
+    constexpr long kAllowedKilobytes = 64 << 10;
+    constexpr std::string_view kCutShort = R"({"Meter Type":)";
+    fs::create_directories(settingsFolder());
+    const fs::path globals = settingsFolder() / "globals";
+    std::ofstream(globals) << kCutShort;
+    fs::resize_file(globals, kUnreadableBytes);
+
+    const pid_t renderer = fork();
+    if (renderer == 0) {
+        std::ostringstream ignored;
+        _exit(app::runProgram({"render", ":test", (scratchFolder() / "out.wav").string()},
+                              {ignored, ignored, false}));
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(renderer, &status, 0, &usage), renderer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_LT(usage.ru_maxrss, kAllowedKilobytes) << "kilobytes at most in memory";
+    EXPECT_TRUE(holdsTextThenZeros(settingsFolder() / "globals.unreadable", kCutShort, kUnreadableBytes));
+}
+
+/// A user at an editor.
+struct Session : TestWindow {
+    app::PlugInModule module;
+    app::Instance instance{module.type(TypeKind::realTime, 2), kHostRate};
+    app::EmbeddedEditor editor{instance, handle()};
+};
+
+// A host that bridges a 32-bit plug-in may run each instance in a process of its own.
+TEST(Preferences, TwoProcessesThatShareThemKeepEachOthersChanges)
+{
+    const pid_t other = fork();
+    if (other == 0) {
+        {
+            Session user;
+            // Until both processes have their preferences.
+            raise(SIGSTOP);
+            choosePreference(user, user.instance, kSliderLabelsRow, 2);
+        }
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    {
+        Session user;
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, WUNTRACED), other);
+        ASSERT_TRUE(WIFSTOPPED(status));
+        kill(other, SIGCONT);
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        choosePreference(user, user.instance, kMeterTypeRow, 3);
+    }
+    const std::string stored = storedSettingBytes("globals").value_or("");
+    EXPECT_THAT(stored, testing::HasSubstr(R"("Slider Labels":2)"));
+    EXPECT_THAT(stored, testing::HasSubstr(R"("Meter Type":3)"));
 }
 
 } // namespace

@@ -10,6 +10,8 @@ struct PreferenceRow {
     int row;
 };
 
+constexpr PreferenceRow kMeterTypeRow{0, 1};
+constexpr PreferenceRow kSliderLabelsRow{0, 7};
 constexpr PreferenceRow kFirLengthRow{1, 6};
 constexpr PreferenceRow kSlotAutomationRow{3, 8};
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 namespace tonalith::test {
 
@@ -19,6 +20,11 @@ constexpr const char* kWorldVariable = "TONALITH_TEST_WORLD";
 fs::path inWorld(const char* name)
 {
     return fs::path(std::getenv(kWorldVariable)) / name;
+}
+
+fs::path settingFile(std::string_view name)
+{
+    return fs::path(std::getenv("XDG_CONFIG_HOME")) / "Quorvane" / "Tonalith" / name;
 }
 
 } // namespace
@@ -92,6 +98,19 @@ std::optional<os::FileDialogRequest> lastFileDialog()
             request.initialPath = value.ends_with('/') ? fs::path(value).parent_path() : fs::path(value);
     }
     return request;
+}
+
+std::optional<std::string> storedSettingBytes(std::string_view name)
+{
+    std::ifstream file(settingFile(name), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void eraseSetting(std::string_view name)
+{
+    fs::remove(settingFile(name));
 }
 
 } // namespace tonalith::test

@@ -15,6 +15,8 @@ using Purpose = os::FileDialogRequest::Purpose;
 
 namespace {
 
+constexpr const wchar_t* kSettingsKey = L"SOFTWARE\\Quorvane\\Tonalith";
+
 /// The key that stands for the current user's whole registry.
 std::wstring privateKey;
 
@@ -92,6 +94,30 @@ void chooseInFileDialog(const fs::path& file)
 std::optional<os::FileDialogRequest> lastFileDialog()
 {
     return shownDialog;
+}
+
+std::optional<std::string> storedSettingBytes(std::string_view name)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    // Read raw: the system would end a text that lacks one in a zero.
+    const std::wstring value = os::toWide(name);
+    DWORD size = 0;
+    std::optional<std::string> bytes;
+    if (RegQueryValueExW(key, value.c_str(), nullptr, nullptr, nullptr, &size) == ERROR_SUCCESS) {
+        bytes.emplace(size, '\0');
+        if (RegQueryValueExW(key, value.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(bytes->data()),
+                             &size) != ERROR_SUCCESS)
+            bytes.reset();
+    }
+    RegCloseKey(key);
+    return bytes;
+}
+
+void eraseSetting(std::string_view name)
+{
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, os::toWide(name).c_str());
 }
 
 } // namespace tonalith::test

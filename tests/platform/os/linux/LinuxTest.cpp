@@ -8,8 +8,13 @@
 #include "tests/support/TestWindow.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <future>
 
 namespace tonalith::os {
 namespace {
@@ -46,6 +51,24 @@ TEST(Linux, SettingsAreFilesInTheUsersConfiguration)
     EXPECT_EQ(readFile(file, 100).bytes, "/banks");
     ASSERT_FALSE(replaceFile(file, "/by hand\n"));
     EXPECT_EQ(readSetting("Path", 100), "/by hand");
+}
+
+TEST(Linux, AProcessChangesTheSettingsOnlyOnceAnotherLetsThemGo)
+{
+    using namespace std::chrono_literals;
+    const pid_t other = fork();
+    if (other == 0) {
+        const SettingsLock held;
+        raise(SIGSTOP);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, WUNTRACED), other);
+    std::future<void> mine = std::async(std::launch::async, [] { const SettingsLock lock; });
+    EXPECT_EQ(mine.wait_for(200ms), std::future_status::timeout) << "it went on while the other held them";
+    kill(other, SIGCONT);
+    EXPECT_EQ(waitpid(other, &status, 0), other);
+    EXPECT_EQ(mine.wait_for(10s), std::future_status::ready);
 }
 
 TEST(Linux, ReplacingAFileKeepsItsLinksAndItsPrivacy)

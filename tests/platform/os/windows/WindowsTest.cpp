@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <optional>
+
 namespace tonalith::os {
 namespace {
 
@@ -25,6 +29,17 @@ TEST(Windows, ASettingIsAStringValueOfTheUsersKey)
     RegSetValueExA(key, "Path", 0, REG_DWORD, text, sizeof(DWORD));
     EXPECT_FALSE(readSetting("Path", 100));
     RegCloseKey(key);
+}
+
+// Another process waits on the same named mutex, as another thread does.
+TEST(Windows, TheSettingsAreChangedOnlyOnceTheirHolderLetsThemGo)
+{
+    using namespace std::chrono_literals;
+    std::optional<SettingsLock> held(std::in_place);
+    std::future<void> other = std::async(std::launch::async, [] { const SettingsLock lock; });
+    EXPECT_EQ(other.wait_for(200ms), std::future_status::timeout) << "it went on while they were held";
+    held.reset();
+    EXPECT_EQ(other.wait_for(10s), std::future_status::ready);
 }
 
 TEST(Windows, TheSystemsTimerTicksInTheLoopUntilItIsDestroyed)

@@ -34,6 +34,7 @@ public:
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
 
+    EffectType type() const noexcept { return {calls_, type_}; }
     int channels() const noexcept { return channelCountOfFormat(type_.inputFormat); }
     const ProcessInfo& info() const noexcept { return info_; }
 

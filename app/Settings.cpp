@@ -55,8 +55,54 @@ void loadBank(const std::filesystem::path& path, Instance& instance)
     }
 }
 
-void checkWritable(const std::filesystem::path& path)
+/// The same file by either name, or through a link, or the same name of a file that is not yet there.
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other)
 {
+    std::error_code unknown;
+    if (std::filesystem::equivalent(one, other, unknown))
+        return true;
+    std::error_code oneUnknown;
+    std::error_code otherUnknown;
+    const std::filesystem::path oneResolved = std::filesystem::weakly_canonical(one, oneUnknown);
+    const std::filesystem::path otherResolved = std::filesystem::weakly_canonical(other, otherUnknown);
+    return !oneUnknown && !otherUnknown && oneResolved == otherResolved;
+}
+
+/// Whether the module takes these bytes for a bank. A fresh instance tries them, so that the one that does
+/// the work never sees them.
+bool isBank(const Instance& like, std::string_view bytes)
+{
+    constexpr int kAnySampleRate = 48000;
+    try {
+        Instance(like.type(), kAnySampleRate).loadState(bytes);
+        return true;
+    } catch (const PlugInFailure&) {
+        return false;
+    }
+}
+
+/// A file that is there already must be a bank: a slip of the name would otherwise lose a song or a picture.
+/// What is no regular file is left to the check for writing, which refuses it without opening it.
+void checkNoOtherDocument(const std::filesystem::path& path, const Instance& instance)
+{
+    std::error_code unknown;
+    if (!std::filesystem::is_regular_file(path, unknown))
+        return;
+    const os::FileContents file = os::readFile(path, kLargestBank);
+    if (file.error && file.error != std::errc::file_too_large)
+        throw Failure("read", path, file.error.message());
+    if (file.error || !isBank(instance, file.bytes))
+        throw Failure("write", path, "it is not a bank");
+}
+
+void checkBankToSave(const std::filesystem::path& path, const Instance& instance,
+                     std::initializer_list<CommandFile> files)
+{
+    for (const CommandFile& other : files) {
+        if (isSameFile(path, other.path))
+            throw Failure("write", path, "it is " + std::string(other.role));
+    }
+    checkNoOtherDocument(path, instance);
     if (const std::error_code error = os::PendingFile(path).error())
         throw Failure("write", path, error.message());
 }
@@ -75,14 +121,14 @@ std::optional<double> parseNumber(std::string_view text)
     return value;
 }
 
-void applySettings(const Settings& settings, Instance& instance)
+void applySettings(const Settings& settings, Instance& instance, std::initializer_list<CommandFile> files)
 {
+    if (settings.bankToSave)
+        checkBankToSave(*settings.bankToSave, instance, files);
     if (settings.bank)
         loadBank(*settings.bank, instance);
     for (const std::string& assignment : settings.assignments)
         assign(instance, assignment);
-    if (settings.bankToSave)
-        checkWritable(*settings.bankToSave);
 }
 
 void saveBank(const Settings& settings, Instance& instance)

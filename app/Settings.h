@@ -3,6 +3,7 @@
 #include "app/Instance.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +19,20 @@ struct Settings {
     std::optional<std::filesystem::path> bankToSave;
 };
 
-/// Loads the bank, then makes the assignments in their order. A bank that could not be saved at the
-/// end is refused now, before any work is lost.
-void applySettings(const Settings& settings, Instance& instance);
+/// A file that the command reads or writes besides the banks, and what it is to the user: "the input".
+struct CommandFile {
+    std::filesystem::path path;
+    std::string_view role;
+};
 
-/// Writes the instance's state, if a bank is to be saved.
+/// Loads the bank, then makes the assignments in their order. A bank that could not be saved at the
+/// end is refused now, before any work is lost, and so is one that would take the place of any of `files`
+/// or of an existing file that is no bank.
+void applySettings(const Settings& settings, Instance& instance,
+                   std::initializer_list<CommandFile> files = {});
+
+/// Writes the instance's state, if a bank is to be saved. Call it once the command's own files are written,
+/// so that a command that fails leaves no bank.
 void saveBank(const Settings& settings, Instance& instance);
 
 /// Gives the control NAME the natural value VALUE. One that it cannot take is refused, never rounded.

@@ -32,7 +32,7 @@ void play(const PlayOptions& options, const Console& console)
 
     const PlugInModule module;
     Instance instance(module.type(TypeKind::realTime, format.channels), format.sampleRate);
-    applySettings(options.settings, instance);
+    applySettings(options.settings, instance, {{options.input, "the input"}});
 
     const StopRequest stopRequest;
     Player player(loop, instance);

@@ -49,7 +49,7 @@ void render(const RenderOptions& options, const Console& console)
 
     const PlugInModule module;
     Instance instance(module.type(TypeKind::offline, format.channels), format.sampleRate);
-    applySettings(options.settings, instance);
+    applySettings(options.settings, instance, {{options.input, "the input"}, {options.output, "the output"}});
 
     const StopRequest stopRequest;
     AudioWriter writer(options.output, format, source->information());
@@ -66,8 +66,8 @@ void render(const RenderOptions& options, const Console& console)
 
     // The output may be the input, and not every system replaces a file that is open.
     source.reset();
-    saveBank(options.settings, instance);
     writer.commit();
+    saveBank(options.settings, instance);
 
     if (const std::int64_t clipped = writer.clippedSamples(); clipped > 0)
         console.complain() << "warning: " << clipped << (clipped == 1 ? " sample" : " samples")

@@ -62,6 +62,8 @@ void checkPicturePath(const SnapshotOptions& options)
                       "a picture's name must end in " + std::string(kPictureExtension));
     if (isTheInput(options))
         throw Failure("write", options.output, "it is the input");
+    if (const std::error_code error = os::PendingFile(options.output).error())
+        throw Failure("write", options.output, error.message());
 }
 
 } // namespace
@@ -74,12 +76,13 @@ void snapshot(const SnapshotOptions& options)
 
     const PlugInModule module;
     Instance instance(module.type(TypeKind::offline, loop.format().channels), loop.format().sampleRate);
-    applySettings(options.settings, instance);
+    applySettings(options.settings, instance,
+                  {{options.input, "the input"}, {options.output, "the picture"}});
 
     const std::string png = encodePng(pictureAfterPlaying(loop, instance));
-    saveBank(options.settings, instance);
     if (const std::error_code error = os::replaceFile(options.output, png))
         throw Failure("write", options.output, error.message());
+    saveBank(options.settings, instance);
 }
 
 } // namespace tonalith::app

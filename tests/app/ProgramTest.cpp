@@ -524,5 +524,91 @@ TEST(Snapshot, NeverWritesOverTheAudioNorAPictureUnderAnotherKindOfName)
     EXPECT_EQ(run({"snapshot", file("editor.PNG"), song}).errors, "");
 }
 
+std::map<fs::path, std::string> scratchContents()
+{
+    std::map<fs::path, std::string> files;
+    for (const fs::path& path : scratchFiles())
+        files[path] = fs::is_regular_file(path) ? bytesOf(path.string()) : "";
+    return files;
+}
+
+TEST(SaveBank, NeverTakesThePlaceOfAnotherFile)
+{
+    backend::claimScreen();
+    const std::string song = writeAudio("song.wav", noise(2, 1000));
+    const std::string master = writeAudio("master.wav", noise(2, 1000));
+    const std::string other = writeAudio("other.wav", noise(2, 1000));
+    const std::string picture = writeBytes("picture.png", "\x89PNG a picture");
+    const std::string text = writeBytes("notes.txt", "a document");
+    const std::string json = writeBytes("package.json", R"({"name": "not a bank"})");
+    fs::create_hard_link(song, file("hard link.tlx"));
+    // Wine may refuse to make links, and the hard link above stands for them there.
+    std::error_code noLinks;
+    fs::create_symlink(song, file("soft link.tlx"), noLinks);
+    fs::create_symlink(master, file("link to master.tlx"), noLinks);
+    const std::string render = "render";
+    const std::string snapshot = "snapshot";
+    std::vector<std::pair<Arguments, std::string>> cases = {
+        {{render, song, master, "--save-bank", song}, "song.wav: it is the input"},
+        {{render, song, song, "--save-bank", song}, "song.wav: it is the input"},
+        {{render, song, file("new.wav"), "--save-bank", file("hard link.tlx")},
+         "hard link.tlx: it is the input"},
+        {{render, song, master, "--save-bank", master}, "master.wav: it is the output"},
+        {{render, song, file("new.wav"), "--save-bank", file("./new.wav")}, "new.wav: it is the output"},
+        {{render, song, file("new.wav"), "--save-bank", other}, "other.wav: it is not a bank"},
+        {{render, song, file("new.wav"), "--save-bank", text}, "notes.txt: it is not a bank"},
+        {{render, song, file("new.wav"), "--save-bank", json}, "package.json: it is not a bank"},
+        {{render, ":test", file("new.wav"), "--save-bank", picture}, "picture.png: it is not a bank"},
+        {{snapshot, picture, song, "--save-bank", song}, "song.wav: it is the input"},
+        {{snapshot, picture, song, "--save-bank", picture}, "picture.png: it is the picture"},
+        {{snapshot, file("new.png"), "--save-bank", file("new.png")}, "new.png: it is the picture"},
+        {{snapshot, file("new.png"), song, "--save-bank", other}, "other.wav: it is not a bank"},
+        {{snapshot, file("no folder/new.png"), song, "--save-bank", file("bank.tlx")}, "no folder/new.png: "},
+        {{"play", song, "--save-bank", song}, "song.wav: it is the input"},
+        {{"play", "--save-bank", picture}, "picture.png: it is not a bank"},
+    };
+    if (!noLinks) {
+        cases.push_back({{render, song, file("new.wav"), "--save-bank", file("soft link.tlx")},
+                         "soft link.tlx: it is the input"});
+        cases.push_back({{render, song, master, "--save-bank", file("link to master.tlx")},
+                         "link to master.tlx: it is the output"});
+    }
+    const auto before = scratchContents();
+    for (const auto& [arguments, reason] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const Outcome outcome = run(arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors,
+                    testing::AllOf(testing::StartsWith("tonalith: cannot "), HasSubstr(reason)));
+        EXPECT_EQ(outcome.errors.find('\n'), outcome.errors.size() - 1);
+        EXPECT_TRUE(scratchContents() == before);
+    }
+}
+
+TEST(SaveBank, WritesOverABankOrWhereNothingIsYet)
+{
+    backend::claimScreen();
+    const std::string song = writeAudio("song.wav", noise(2, 1000));
+    const std::string bank = writeBytes("bank.tlx", bankWith(R"("kBand3Gain": 0.75)"));
+    const std::string handWritten = writeBytes("hand.tlx", bankWith(R"("kBand3Gain": 0.25)"));
+    const Arguments cases[] = {
+        {"render", song, file("out.wav"), "--save-bank", bank},
+        {"render", song, file("out.wav"), "--bank", bank, "--save-bank", bank},
+        {"render", song, file("out.wav"), "--save-bank", handWritten},
+        {"render", song, file("out.wav"), "--save-bank", file("new.tlx")},
+        {"snapshot", file("picture.png"), song, "--save-bank", file("new.tlx")},
+    };
+    for (Arguments arguments : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        arguments.insert(arguments.end(), {"--set", "Band4 Gain=3"});
+        EXPECT_EQ(run(arguments).errors, "");
+        const std::string saved = bytesOf(arguments[arguments.size() - 3]);
+        EXPECT_TRUE(saved.starts_with("ZIP "));
+        EXPECT_EQ(run({"render", song, file("out.wav"), "--bank", arguments[arguments.size() - 3]}).status,
+                  0);
+        fs::remove(file("new.tlx"));
+    }
+}
+
 } // namespace
 } // namespace tonalith::test

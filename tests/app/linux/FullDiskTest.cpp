@@ -1,5 +1,6 @@
 #include "app/AudioWriter.h"
 #include "app/Failure.h"
+#include "app/program/CommandLine.h"
 #include "tests/module/support/Hosting.h"
 #include "tests/support/Environment.h"
 
@@ -7,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <sstream>
 
 namespace tonalith::test {
 namespace {
@@ -55,6 +57,33 @@ TEST(FullDisk, AFileThatLacksEvenItsLastByteReplacesNothing)
             EXPECT_EQ(std::filesystem::file_size(path), size) << name;
         }
     }
+}
+
+TEST(FullDisk, ARenderThatCannotBeWrittenInFullSavesNoBank)
+{
+    const std::filesystem::path input = scratchFolder() / "in.wav";
+    const std::filesystem::path output = scratchFolder() / "out.ogg";
+    const std::filesystem::path bank = scratchFolder() / "bank.tlx";
+    writeNoise(input);
+    const auto render = [&] {
+        std::ostringstream out;
+        std::ostringstream errors;
+        return app::runProgram({"render", input.string(), output.string(), "--save-bank", bank.string()},
+                               {out, errors, false});
+    };
+    ASSERT_EQ(render(), 0);
+    const auto size = std::filesystem::file_size(output);
+    std::filesystem::remove(output);
+    std::filesystem::remove(bank);
+
+    // The encoder holds a short file's pages until it is closed, so only closing it fails.
+    const auto renderWithinRoom = [&] {
+        const FileSizeLimit limit(size - 1);
+        return render();
+    };
+    EXPECT_EQ(renderWithinRoom(), 1);
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_FALSE(std::filesystem::exists(bank));
 }
 
 } // namespace

@@ -34,11 +34,20 @@ CLI::Validator wholeNumberCheck()
             ""};
 }
 
+/// The path from the current folder as it is now. A file dialog on Windows moves that folder while a command
+/// goes on, and the command opens its input again and writes its files at the end.
+std::filesystem::path resolved(const std::filesystem::path& path)
+{
+    std::error_code unknown;
+    std::filesystem::path absolute = std::filesystem::absolute(path, unknown);
+    return unknown || path == kTestSignalName ? path : absolute;
+}
+
 /// Takes the text whole, where the parser would split a path at its blanks.
 template <typename Path>
 CLI::Option* addPath(CLI::App& command, const std::string& name, Path& path, const std::string& help)
 {
-    const auto store = [&path](const std::string& text) { path = os::pathFromUtf8(text); };
+    const auto store = [&path](const std::string& text) { path = resolved(os::pathFromUtf8(text)); };
     return command.add_option_function<std::string>(name, store, help)->type_name("FILE");
 }
 

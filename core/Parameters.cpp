@@ -6,12 +6,12 @@
 
 namespace tonalith {
 
-// In the order of the tags. A band's gain is a fraction of kScale. A label that lists names gives one for
-// each item, in the order of the items: Mode's follow ProcessMode.
+// In the order of the tags. A band's gain is a fraction of kScale. A host shows Mode's label as it stands,
+// though its names are not in the order of ProcessMode.
 constinit const std::array<ParameterRecord, kNumParams> kParameterDefinitions{{
     {"Bypass", "On/Off", 0, 0, 1, kCurveSwitch},
     {"Gain", "dB", 0, -36, 36, kCurveLinear},
-    {"Mode", "Fast/Fixed/Min/Analog/Linear", 0, 0, 4, kCurveInteger},
+    {"Mode", "Fast/Fixed/Linear/Analog/Min", 0, 0, 4, kCurveInteger},
     {"Gain/Q Interaction", "dB", 0, 0, 12, kCurveCube},
     {"Scale", "dB", 18, -36, 36, kCurveLinear},
     {"Shift", "%", 100, 50, 200, kCurveExponential},

@@ -29,6 +29,7 @@ TEST_P(Controls, HaveTheParametersRangesStepsAndTexts)
     const Case cases[] = {
         {1, "Bypass", 0x20646420, 2, 0, 1, "Off", "On"},
         {2, "Gain", 0x206C6421, 1000, -36, 36, "0.00 dB", "36.00 dB"},
+        {3, "Mode", 0x20646422, 5, 0, 4, "0 Fast/Fixed/Linear/Analog/Min", "4 Fast/Fixed/Linear/Analog/Min"},
         {7, "StereoMode", 0x20646426, 5, 0, 4, "0 Stereo,Mid,Side,L,R", "4 Stereo,Mid,Side,L,R"},
         {12, "HPF Bypass", 0x2064642B, 2, 0, 1, "On", "On"},
         {15, "HPF Order", 0x2064642E, 8, 6, 48, "18 dB", "48 dB"},

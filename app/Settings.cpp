@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/Choices.h"
 #include "app/Failure.h"
 #include "platform/os/Files.h"
 
@@ -147,7 +148,13 @@ void assign(Instance& instance, std::string_view assignment)
         throw Failure(quoted + " is not of the form NAME=VALUE");
 
     const int control = instance.findControl(trimmed(assignment.substr(0, equals)));
-    const std::optional<double> natural = parseNumber(trimmed(assignment.substr(equals + 1)));
+    const std::string_view value = trimmed(assignment.substr(equals + 1));
+    const std::vector<Choice> choices = choicesOf(instance, control);
+    const Choice* chosen = findChoice(choices, value);
+    const std::optional<double> natural = chosen ? chosen->natural : parseNumber(value);
+    if (!natural && !choices.empty())
+        throw Failure("the value in " + quoted +
+                      " is neither a number nor a choice (\"tonalith info\" lists them)");
     if (!natural)
         throw Failure("the value in " + quoted + " is not a number");
     if (!canTake(instance, control, *natural))

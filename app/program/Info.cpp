@@ -1,12 +1,9 @@
 #include "app/program/Info.h"
 
-#include "app/Instance.h"
+#include "app/Choices.h"
 #include "app/Settings.h"
 
-#include <algorithm>
 #include <iomanip>
-#include <optional>
-#include <vector>
 
 namespace tonalith::app {
 namespace {
@@ -45,42 +42,15 @@ std::ostream& printRow(std::ostream& out, std::string_view number, std::string_v
     return ((out << std::setw(11) << cells), ...);
 }
 
-std::vector<std::string> split(std::string_view text, std::string_view separators)
+/// "0 Off, 1 On": the natural value and the name of each item of a stepped control, or the name alone where
+/// it begins with that value ("6 dB, 12 dB"). Nothing for a continuous control.
+std::string listChoices(const Instance& instance, int control)
 {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
-        parts.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
-}
-
-/// An item's name, from the text that the plug-in shows for it: that text alone ("Off"), or the item's
-/// number and the names of all `items` ("2 Stereo,Mid,Side,L,R"). Nothing for a number with a unit.
-std::optional<std::string> nameOf(std::string_view text, int item, int items)
-{
-    const std::size_t blank = text.find(' ');
-    if (!parseNumber(text.substr(0, blank)))
-        return std::string(text);
-    const std::vector<std::string> names =
-        blank == std::string_view::npos ? std::vector<std::string>() : split(text.substr(blank + 1), ",/");
-    return std::ssize(names) == items ? std::optional(names[item]) : std::nullopt;
-}
-
-/// "0 Off, 1 On": the natural value and the name of each item of a stepped control, or nothing.
-std::string listChoices(const Instance& instance, int control, const ControlInfo& info)
-{
-    const double bottom = instance.toNatural(control, kControlBottom);
-    const double step = (instance.toNatural(control, kControlTop) - bottom) / (info.stepCount - 1);
     std::string list;
-    for (int item = 0; item < info.stepCount; ++item) {
-        const double natural = bottom + item * step;
-        const std::optional<std::string> name =
-            nameOf(instance.textOf(control, instance.toControlValue(control, natural)), item, info.stepCount);
-        if (!name)
-            return "";
-        list += (item == 0 ? "" : ", ") + formatNumber(natural) + ' ' + *name;
+    for (const Choice& choice : choicesOf(instance, control)) {
+        const std::string number = formatNumber(choice.natural);
+        list += (list.empty() ? "" : ", ") +
+                (choice.name.starts_with(number + ' ') ? choice.name : number + ' ' + choice.name);
     }
     return list;
 }
@@ -97,8 +67,7 @@ void printControls(std::ostream& out, const Instance& instance)
         };
         printRow(out, std::to_string(control), info.name, show(kControlBottom), show(kControlTop),
                  show(info.defaultValue), info.stepCount);
-        if (const std::string choices = info.isDiscrete ? listChoices(instance, control, info) : "";
-            !choices.empty())
+        if (const std::string choices = listChoices(instance, control); !choices.empty())
             out << "  " << choices;
         out << '\n';
     }

@@ -130,11 +130,12 @@ TEST(Info, ListsTheTypesAndTheControls)
                      [](char a, char b) { return a == ' ' && b == ' '; });
     for (const char* line :
          {" RTMN real-time mono Quorvane Tonalith\n", " ASST offline stereo Quorvane Tonalith Stereo\n",
-          " 15 HPF Order 6 48 18 8\n", " 28 Band3 Gain -18.00 dB 18.00 dB 0.00 dB 1000\n",
-          " 53 Solo 0 1 0 2 0 Off, 1 On\n", " 3 Mode 0 4 0 5 0 Fast, 1 Fixed, 2 Min, 3 Analog, 4 Linear\n",
+          " 15 HPF Order 6 48 18 8 6 dB, 12 dB, 18 dB, 24 dB, 30 dB, 36 dB, 42 dB, 48 dB\n",
+          " 28 Band3 Gain -18.00 dB 18.00 dB 0.00 dB 1000\n", " 53 Solo 0 1 0 2 0 Off, 1 On\n",
+          " 3 Mode 0 4 0 5 0 Digital, 1 Digital+, 2 Minimum Phase, 3 Analogue Phase, 4 Linear Phase\n",
           " 7 StereoMode 0 4 0 5 0 Stereo, 1 Mid, 2 Side, 3 L, 4 R\n",
           " 20 Band1 Type 0 1 0 2 0 Shelf, 1 Bell\n", " 26 Band2 Type 0 1 0 2 0 Bell, 1 Notch\n",
-          " 52 A/B 0 7 0 8\n"})
+          " 52 A/B 0 7 0 8 0 A, 1 B, 2 C, 3 D, 4 E, 5 F, 6 G, 7 H\n"})
         EXPECT_THAT(squeezed, HasSubstr(line));
 }
 
@@ -228,6 +229,34 @@ TEST(Render, BypassGivesTheInputBackAndIsSavedWithTheBank)
     EXPECT_TRUE(bytesOf(bank).starts_with("ZIP "));
     EXPECT_EQ(render(input, {"--bank", bank}), input);
     EXPECT_GT(largestDifference(render(input, setting({"Bypass=0"}, {"--bank", bank})), input), 0.1);
+}
+
+TEST(Render, TakesAChoiceByTheNameThatInfoGivesIt)
+{
+    const std::string input = writeAudio("in.wav", noise(2, 3000));
+    const auto bankAfter = [&](const std::string& assignment) {
+        const Arguments arguments = setting({"HPF Bypass=0", assignment}, {"render", input, file("out.wav")});
+        EXPECT_EQ(run(arguments).errors, "");
+        EXPECT_EQ(run(setting({"HPF Bypass=0", assignment},
+                              {"render", input, file("out.wav"), "--save-bank", file("bank.tlx")}))
+                      .status,
+                  0);
+        return std::pair(bytesOf(file("out.wav")), bytesOf(file("bank.tlx")));
+    };
+    const std::pair<const char*, const char*> alike[] = {
+        {"Mode=Linear Phase", "Mode=4"},
+        {"Mode=digital+", "Mode=1"},
+        {"StereoMode=Side", "StereoMode=2"},
+        {"Bypass=On", "Bypass=1"},
+        {"A/B=B", "A/B=1"},
+        {"Band1 Type= Bell ", "Band1 Type=1"},
+        {"HPF Order=12 dB", "HPF Order=12"},
+    };
+    for (const auto& [name, number] : alike) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(bankAfter(name) == bankAfter(number));
+    }
+    EXPECT_FALSE(bankAfter("Mode=Linear Phase") == bankAfter("Mode=2"));
 }
 
 TEST(Render, KeepsTheSampleFormatWhereTheContainerAllows)
@@ -437,6 +466,8 @@ TEST(Render, FailsInOneLineAndLeavesEverythingAsItWas)
         {setting({"Scale=0", "Band1 Gain=0", "Band1 Gain=1"}, {in, out}), "=1\" is out of range: 0 to 0"},
         {setting({"HPF Order=20"}, {in, out}), "6 to 48 in steps of 6"},
         {setting({"Mode=5"}, {in, out}), "0 to 4"},
+        {setting({"Mode=Fast"}, {in, out}), "\"Mode=Fast\" is neither a number nor a choice"},
+        {setting({"HPF Order=dB"}, {in, out}), "neither a number nor a choice"},
     };
     const std::set<fs::path> filesBefore = scratchFiles();
     for (auto [arguments, reason] : cases) {

@@ -12,6 +12,7 @@
 #include <CLI/Formatter.hpp>
 
 #include <memory>
+#include <numeric>
 
 namespace tonalith::app {
 namespace {
@@ -111,9 +112,25 @@ std::string listed(const std::vector<const CLI::App*>& commands)
     return list;
 }
 
-/// The parser would only ask for a command where the first word names none.
+/// The words that no option nor argument took, in the order in which they were given.
+std::string unexpectedWords(const CLI::App& program)
+{
+    const std::vector<std::string> words = program.remaining(true);
+    const std::string list = std::accumulate(words.begin(), words.end(), std::string(),
+                                             [](const std::string& all, const std::string& word) {
+                                                 return all.empty() ? word : all + ' ' + word;
+                                             });
+    return (words.size() > 1 ? "The following arguments were not expected: "
+                             : "The following argument was not expected: ") +
+           list;
+}
+
+/// The parser would only ask for a command where the first word names none. It takes the words from the
+/// back, and so would list those that it did not expect backwards.
 std::string usageProblem(const CLI::App& program, const CLI::ParseError& error)
 {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)
+        return unexpectedWords(program);
     const std::vector<std::string> unknown = program.remaining();
     if (!program.get_subcommands().empty() || unknown.empty())
         return error.what();

@@ -40,11 +40,21 @@ os::Surface pictureAfterPlaying(AudioLoop& loop, Instance& instance)
     return picture;
 }
 
+bool isPictureExtension(std::string_view text)
+{
+    return std::ranges::equal(text, kPictureExtension,
+                              [](unsigned char given, char wanted) { return std::tolower(given) == wanted; });
+}
+
 bool endsInPng(const std::filesystem::path& path)
 {
-    const std::string extension = os::toUtf8(path.extension());
-    return std::ranges::equal(extension, kPictureExtension,
-                              [](unsigned char given, char wanted) { return std::tolower(given) == wanted; });
+    return isPictureExtension(os::toUtf8(path.extension()));
+}
+
+/// ".png" is a name without an extension, to the system and to the user alike.
+bool isExtensionAlone(const std::filesystem::path& path)
+{
+    return isPictureExtension(os::toUtf8(path.filename()));
 }
 
 bool isTheInput(const SnapshotOptions& options)
@@ -57,6 +67,9 @@ bool isTheInput(const SnapshotOptions& options)
 /// OUT comes before IN here, and after it in a render, so a song is easily named where the picture goes.
 void checkPicturePath(const SnapshotOptions& options)
 {
+    if (isExtensionAlone(options.output))
+        throw Failure("write", options.output,
+                      "the name before " + std::string(kPictureExtension) + " is empty");
     if (!endsInPng(options.output))
         throw Failure("write", options.output,
                       "a picture's name must end in " + std::string(kPictureExtension));

@@ -154,6 +154,10 @@ TEST(Program, NamesTheWordThatItDidNotUnderstand)
          "tonalith: --block: 2e3 is not a whole number (see tonalith --help)\n"},
         {{"render", ":test", "out.wav", "--block", "2000000"},
          "tonalith: --block: Value 2000000 not in range 1 to 1048576 (see tonalith --help)\n"},
+        {{"play", ":test", "--block", "64"},
+         "tonalith: The following arguments were not expected: --block 64 (see tonalith --help)\n"},
+        {{"render", "a.wav", "b.wav", "c.wav"},
+         "tonalith: The following argument was not expected: c.wav (see tonalith --help)\n"},
     };
     for (const auto& [arguments, errors] : cases) {
         const Outcome outcome = run(arguments);
@@ -532,6 +536,8 @@ TEST(Snapshot, NeverWritesOverTheAudioNorAPictureUnderAnotherKindOfName)
         {{song}, "song.wav: a picture's name must end in .png"},
         {{song, song}, "song.wav: a picture's name must end in .png"},
         {{file("picture.jpg")}, "picture.jpg: a picture's name must end in .png"},
+        {{file(".png")}, ".png: the name before .png is empty"},
+        {{file(".PNG"), song}, ".PNG: the name before .png is empty"},
         {{songNamedAsAPicture, songNamedAsAPicture}, "song.png: it is the input"},
         {{file("link.png"), song}, "link.png: it is the input"},
     };

@@ -110,7 +110,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "none", 1);
         // The desktop's libraries never free what they take at their start.
         setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", kDoubleClickTime})
+        for (const char* variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", kDoubleClickTime, kDoubleClickRadius})
             unsetenv(variable);
     }
 
@@ -146,8 +147,10 @@ protected:
         return naturalOf(instance, control);
     }
 
-    /// SDL's longest pause between the two presses of a double click, which the user may choose.
+    /// SDL's longest pause between the two presses of a double click, and their greatest distance, which the
+    /// user may choose.
     static constexpr const char* kDoubleClickTime = "SDL_MOUSE_DOUBLE_CLICK_TIME";
+    static constexpr const char* kDoubleClickRadius = "SDL_MOUSE_DOUBLE_CLICK_RADIUS";
     const std::filesystem::path bank = scratchFolder() / "bank.tlx";
     const std::string playCommand = R"("$TONALITH" play --save-bank "$BANK")";
 };
@@ -175,6 +178,24 @@ TEST_F(RealWindow, ADoubleClickOnASlidersTrackIsOneStepWithinTheDoubleClickTimeT
           at(kUndoButton) + " click 1"});
     ASSERT_EQ(saved("Band1 Gain"), 0) << "SDL has not taken the time from " << kDoubleClickTime;
     EXPECT_NEAR(saved("Gain"), 23.7, 0.1) << "Undo after the double click on the track";
+}
+
+TEST_F(RealWindow, ASecondPressIsADoubleClickAfterAClickAndNeverAfterADrag)
+{
+    // The first press fetches the handle, and the hand moves on before it lets go and presses again. A double
+    // click puts the output back to 0 dB. A radius in the environment changes nothing.
+    struct Case {
+        std::string radius;
+        int pixels;
+        double gain;
+    };
+    for (const auto& [radius, pixels, gain] : {Case{"", 3, 0}, {"", 4, -13.5}, {"8", 4, -13.5}}) {
+        if (!radius.empty())
+            setenv(kDoubleClickRadius, radius.c_str(), 1);
+        play({at(kOutputTrackLow) + " mousedown 1 mousemove_relative 0 " + std::to_string(pixels) +
+              " mouseup 1 mousedown 1 mouseup 1"});
+        EXPECT_NEAR(saved("Gain"), gain, 0.1) << pixels << " pixels, " << kDoubleClickRadius << "=" << radius;
+    }
 }
 
 TEST_F(RealWindow, WithoutADisplayPlayFailsInOneLine)

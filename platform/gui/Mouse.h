@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gui/Geometry.h"
+#include "platform/os/Input.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,15 +36,11 @@ enum CMouseEventResult {
 
 enum class CMouseWheelAxis { vertical, horizontal };
 
-/// How far from its press the mouse may stray in a click, in pixels. The window systems allow a double click
-/// about as far.
-inline constexpr int kClickJitter = 3;
-
 /// Whether the mouse at `where` has gone further from `pressedAt` than a click takes it: the press is a drag.
 inline bool hasStrayed(CPoint pressedAt, CPoint where)
 {
     const CPoint way = where - pressedAt;
-    return std::max(std::abs(way.x), std::abs(way.y)) > kClickJitter;
+    return std::max(std::abs(way.x), std::abs(way.y)) > os::clickDistance();
 }
 
 } // namespace tonalith

@@ -32,6 +32,14 @@ bool isPointerVisible();
 /// system tells a double click from two clicks by it.
 std::uint32_t doubleClickMilliseconds();
 
+/// How far a steady hand strays from its press in a click, in pixels along either axis.
+inline constexpr int kClickJitter = 3;
+
+/// How far the mouse may stray from its press in a click, in pixels along either axis. A system that counts
+/// the second press of a double click further from the first stretches it to match, so that the press after a
+/// drag is never the second of a double click.
+int clickDistance();
+
 /// The modifier keys as they were at the input that is being handled.
 Modifiers heldModifiers();
 

@@ -784,6 +784,34 @@ TEST(EditorHistory, ADragThatOutlivesALoadIsTheFirstStepOfTheNewHistory)
     }
 }
 
+TEST(EditorHistory, AControlThatFollowsIsUndoneWithEachStepThatMovedIt)
+{
+    // Band 3's gain follows band 1's, outside a gesture of its own.
+    const std::pair<std::string_view, std::function<void(Session&, int)>> actions[] = {
+        {"a drag of linked knobs", [](Session& user, int) { user.turnKnob(knob(1, gainRow), 20); }},
+        {"a value typed into a linked control",
+         [](Session& user, int time) { user.enter(valueText(1, gainRow), time == 0 ? "4" : "-2"); }},
+    };
+    const app::PlugInModule module;
+    for (const auto& [name, act] : actions) {
+        Session user(module);
+        user.click(knob(1, gainRow), kLink);
+        user.click(knob(3, gainRow), kLink);
+        std::vector<std::vector<double>> settings{user.settings()};
+        for (const int time : {0, 1}) {
+            act(user, time);
+            settings.push_back(user.settings());
+        }
+        ASSERT_NE(settings[2], settings[1]) << name << " a second time changed nothing";
+
+        for (int step = 1; step >= 0; --step) {
+            user.click(kUndoButton);
+            EXPECT_THAT(user.settings(), Pointwise(SameSetting(), settings[step]))
+                << "Undo to step " << step << " after " << name;
+        }
+    }
+}
+
 TEST(EditorAutomation, ASlotChosenInTheEditorIsOneTouchOfItsControlAheadOfItsValues)
 {
     for (const bool automatesSlots : {false, true}) {

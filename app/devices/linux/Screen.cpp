@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace tonalith::app {
 namespace {
@@ -19,7 +20,6 @@ constexpr int kTickMilliseconds = 10;
 constexpr std::pair<const char*, const char*> kHints[] = {
     {SDL_HINT_MOUSE_AUTO_CAPTURE, "1"},
     {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
-    {SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4"},
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
     {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
 };
@@ -133,6 +133,11 @@ std::unique_ptr<Device> openScreen(os::WindowHandle window)
     chooseDriver();
     for (const auto& [name, value] : kHints)
         SDL_SetHint(name, value);
+    // SDL counts a double click within the distance that a click may stray: it compares the second press with
+    // the first along each axis, as a click is compared with its press. A larger radius from the environment
+    // would let the press after a drag be the second of a double click.
+    SDL_SetHintWithPriority(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(os::clickDistance()).c_str(),
+                            SDL_HINT_OVERRIDE);
     os::setDoubleClickMilliseconds(sdlDoubleClickMilliseconds());
     return std::make_unique<Screen>(window);
 }

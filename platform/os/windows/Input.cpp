@@ -4,6 +4,8 @@
 #include "platform/os/windows/MessageCoding.h"
 #include "platform/os/windows/Native.h"
 
+#include <algorithm>
+
 namespace tonalith::os {
 
 namespace {
@@ -90,6 +92,13 @@ bool isPointerVisible()
 std::uint32_t doubleClickMilliseconds()
 {
     return GetDoubleClickTime();
+}
+
+int clickDistance()
+{
+    // The system's rectangle for a double click is centred on the first press.
+    return std::max(
+        {kClickJitter, GetSystemMetrics(SM_CXDOUBLECLK) / 2, GetSystemMetrics(SM_CYDOUBLECLK) / 2});
 }
 
 Modifiers heldModifiers()

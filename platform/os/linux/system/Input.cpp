@@ -169,6 +169,12 @@ void setDoubleClickMilliseconds(std::uint32_t milliseconds)
     desktop.doubleClickMilliseconds = milliseconds;
 }
 
+int clickDistance()
+{
+    // The program that shows the windows on a real screen has double clicks counted as far.
+    return kClickJitter;
+}
+
 Modifiers heldModifiers()
 {
     return desktop.modifiers;

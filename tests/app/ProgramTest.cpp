@@ -469,6 +469,44 @@ TEST(Render, CompressedFilesKeepTheirLengthAndAreRefusedWhenCutShort)
     }
 }
 
+/// Sines that another program wrote: `ffmpeg -f lavfi -i sine=duration=1 -ac 2 -c:a libvorbis sine-1s.ogg`
+/// and the like. Up to a second or so, all their audio is in one page.
+std::string writtenElsewhere(std::string_view name)
+{
+    return (fs::path(TONALITH_TEST_SOUNDS) / name).string();
+}
+
+TEST(Render, ReadsAWholeOggHoweverShortAndRefusesOneWhoseEndIsCut)
+{
+    if (!hasCodecs())
+        GTEST_SKIP() << "this libsndfile has no codecs";
+
+    for (const char* name :
+         {"sine-0.1s.ogg", "sine-0.5s-mono.ogg", "sine-1s.ogg", "sine-1.2s.ogg", "sine-2s.ogg"}) {
+        SCOPED_TRACE(name);
+        const AudioBuffer sine = readAudio(writtenElsewhere(name));
+        EXPECT_EQ(run({"render", writeAudio("sine.wav", sine), file("rendered.ogg")}).errors, "");
+        for (const std::string& whole : {writtenElsewhere(name), file("rendered.ogg")}) {
+            EXPECT_EQ(run({"render", whole, file("back.wav")}).errors, "");
+            EXPECT_EQ(readAudio(file("back.wav")).frames(), sine.frames());
+        }
+    }
+
+    EXPECT_EQ(run({"render", writeAudio("five.wav", noise(2, 5 * 44100)), file("five.ogg")}).errors, "");
+    const std::string five = bytesOf(file("five.ogg"));
+    const std::string one = bytesOf(writtenElsewhere("sine-1s.ogg"));
+    const std::pair<const char*, std::string> cuts[] = {
+        {"the first 70% of five seconds", five.substr(0, five.size() * 7 / 10)},
+        {"all but the last page", five.substr(0, five.rfind("OggS"))},
+        {"a second in one page, less its last bytes", one.substr(0, one.size() - 100)},
+    };
+    for (const auto& [cut, bytes] : cuts) {
+        SCOPED_TRACE(cut);
+        EXPECT_THAT(run({"render", writeBytes("cut.ogg", bytes), file("back.wav")}).errors,
+                    HasSubstr("cut.ogg: the file is cut short"));
+    }
+}
+
 TEST(Snapshot, ShowsTheSettingsAndTheAudioAndIsTheSameEveryTime)
 {
     backend::claimScreen();

@@ -1,6 +1,7 @@
 #include "app/FileInformation.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tonalith::app {
 namespace {
@@ -14,6 +15,18 @@ constexpr int kTextKinds[] = {SF_STR_TITLE,       SF_STR_COPYRIGHT, SF_STR_SOFTW
 std::size_t sizeOf(const BroadcastInfo& broadcast)
 {
     return offsetof(BroadcastInfo, coding_history) + broadcast.coding_history_size;
+}
+
+/// libsndfile writes every broadcast chunk as version 2, in which these fields tell what a meter measured of
+/// the audio, even where the input's chunk was older and had them reserved. The audio written is not the
+/// input's, and nobody measured it.
+void forgetLoudness(BroadcastInfo& broadcast)
+{
+    constexpr std::int16_t kNotKnown = 0x7FFF;
+    for (std::int16_t* value :
+         {&broadcast.loudness_value, &broadcast.loudness_range, &broadcast.max_true_peak_level,
+          &broadcast.max_momentary_loudness, &broadcast.max_shortterm_loudness})
+        *value = kNotKnown;
 }
 
 } // namespace
@@ -39,6 +52,7 @@ void writeInformation(SNDFILE* file, const FileInformation& information)
     if (information.broadcast) {
         // The library takes it through a pointer that is not const, though it only reads it.
         BroadcastInfo broadcast = *information.broadcast;
+        forgetLoudness(broadcast);
         sf_command(file, SFC_SET_BROADCAST_INFO, &broadcast, static_cast<int>(sizeOf(broadcast)));
     }
 }

@@ -26,7 +26,7 @@ struct FileInformation {
 FileInformation readInformation(SNDFILE* file);
 
 /// Gives a file that is open for writing, before its first audio, as much of the information as its
-/// container holds.
+/// container holds, except the loudness in the broadcast chunk, which it says is not known.
 void writeInformation(SNDFILE* file, const FileInformation& information);
 
 } // namespace tonalith::app

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <set>
 #include <span>
 #include <sstream>
@@ -379,6 +380,103 @@ TEST(Render, KeepsTheFilesTagsAndItsPlaceInASession)
     }
 }
 
+/// A take that a recorder placed and named, and whose loudness a meter measured.
+SF_BROADCAST_INFO measuredTake()
+{
+    SF_BROADCAST_INFO broadcast{};
+    std::strcpy(broadcast.description, "Overdub");
+    std::strcpy(broadcast.originator, "Desk 2");
+    std::strcpy(broadcast.originator_reference, "USID-0042");
+    std::memcpy(broadcast.origination_date, "2024-05-01", sizeof broadcast.origination_date);
+    std::memcpy(broadcast.origination_time, "13:45:10", sizeof broadcast.origination_time);
+    broadcast.time_reference_low = static_cast<std::uint32_t>(kTimeReference);
+    broadcast.time_reference_high = static_cast<std::uint32_t>(kTimeReference >> 32);
+    broadcast.version = 2;
+    std::iota(std::begin(broadcast.umid), std::end(broadcast.umid), 'A');
+    broadcast.loudness_value = -2300;
+    broadcast.loudness_range = 450;
+    broadcast.max_true_peak_level = -120;
+    broadcast.max_momentary_loudness = -1750;
+    broadcast.max_shortterm_loudness = -1980;
+    const std::string_view history = "A=PCM,F=44100,W=24,M=stereo,T=Desk 2\r\n";
+    history.copy(broadcast.coding_history, history.size());
+    broadcast.coding_history_size = static_cast<std::uint32_t>(history.size());
+    return broadcast;
+}
+
+/// Every field of a broadcast chunk but its coding history, a line each.
+std::string fieldsOf(const BroadcastInfo& broadcast)
+{
+    const auto text = [](const auto& field) {
+        return std::string(field, std::find(field, std::end(field), '\0'));
+    };
+    std::ostringstream fields;
+    fields << text(broadcast.description) << '\n'
+           << text(broadcast.originator) << '\n'
+           << text(broadcast.originator_reference) << '\n'
+           << text(broadcast.origination_date) << ' ' << text(broadcast.origination_time) << '\n'
+           << (std::uint64_t{broadcast.time_reference_high} << 32 | broadcast.time_reference_low) << '\n'
+           << "version " << broadcast.version << '\n'
+           << text(broadcast.umid) << '\n'
+           << "loudness " << broadcast.loudness_value << ' ' << broadcast.loudness_range << ' '
+           << broadcast.max_true_peak_level << ' ' << broadcast.max_momentary_loudness << ' '
+           << broadcast.max_shortterm_loudness;
+    return fields.str();
+}
+
+std::string historyOf(const BroadcastInfo& broadcast)
+{
+    return {broadcast.coding_history, broadcast.coding_history_size};
+}
+
+BroadcastInfo broadcastOf(const std::string& path)
+{
+    SF_INFO info{};
+    const app::SoundFile sound(sf_open(path.c_str(), SFM_READ, &info));
+    BroadcastInfo broadcast{};
+    EXPECT_EQ(sf_command(sound.get(), SFC_GET_BROADCAST_INFO, &broadcast, sizeof broadcast), SF_TRUE) << path;
+    return broadcast;
+}
+
+/// The file with its broadcast chunk made one of version 1, in which the loudness fields are reserved and
+/// zero.
+std::string asVersionOne(const std::string& path)
+{
+    constexpr std::size_t kVersion = 346;
+    constexpr std::size_t kLoudness = 348 + 64;
+    std::string bytes = bytesOf(path);
+    const std::size_t chunk = bytes.find("bext") + 8;
+    bytes.replace(chunk + kVersion, 2, "\x01\x00", 2);
+    bytes.replace(chunk + kLoudness, 10, 10, '\0');
+    return writeBytes(fs::path(path).filename().string(), bytes);
+}
+
+TEST(Render, ClaimsNoLoudnessThatItDidNotMeasure)
+{
+    constexpr std::int16_t kNotKnown = 0x7FFF;
+    const auto describe = [](SNDFILE* sound) {
+        SF_BROADCAST_INFO broadcast = measuredTake();
+        EXPECT_EQ(sf_command(sound, SFC_SET_BROADCAST_INFO, &broadcast, sizeof broadcast), SF_TRUE);
+    };
+    const std::string measured = writeAudio("measured.wav", noise(2, 999), kFloatWav, describe);
+    for (const std::string& input :
+         {measured, asVersionOne(writeAudio("older.wav", noise(2, 999), kFloatWav, describe))}) {
+        for (const char* output : {"out.wav", "out.rf64"}) {
+            SCOPED_TRACE(input + " to " + output);
+            EXPECT_EQ(run({"render", input, file(output), "--set", "Gain=-6"}).errors, "");
+            // libsndfile writes every chunk as version 2.
+            BroadcastInfo expected = broadcastOf(input);
+            expected.version = 2;
+            expected.loudness_value = expected.loudness_range = expected.max_true_peak_level = kNotKnown;
+            expected.max_momentary_loudness = expected.max_shortterm_loudness = kNotKnown;
+            const BroadcastInfo written = broadcastOf(file(output));
+            EXPECT_EQ(fieldsOf(written), fieldsOf(expected));
+            // libsndfile adds a line of its own.
+            EXPECT_THAT(historyOf(written), testing::StartsWith(historyOf(expected)));
+        }
+    }
+}
+
 TEST(Render, RoundsAndClipsIntegersAndSaysHowManyClipped)
 {
     const std::string path = writeAudio("loud.wav", noise(1, 1000, 0.9), SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -501,6 +599,44 @@ TEST(Render, CompressedFilesKeepTheirLengthAndAreRefusedWhenCutShort)
         const std::string bytes = bytesOf(file(name));
         const std::string half = writeBytes(name, bytes.substr(0, bytes.size() / 2));
         EXPECT_THAT(run({"render", half, half}).errors, HasSubstr("cannot read"));
+    }
+}
+
+/// Sines that another program wrote: `ffmpeg -f lavfi -i sine=duration=1 -ac 2 -c:a libvorbis sine-1s.ogg`
+/// and the like. Up to a second or so, all their audio is in one page.
+std::string writtenElsewhere(std::string_view name)
+{
+    return (fs::path(TONALITH_TEST_SOUNDS) / name).string();
+}
+
+TEST(Render, ReadsAWholeOggHoweverShortAndRefusesOneWhoseEndIsCut)
+{
+    if (!hasCodecs())
+        GTEST_SKIP() << "this libsndfile has no codecs";
+
+    for (const char* name :
+         {"sine-0.1s.ogg", "sine-0.5s-mono.ogg", "sine-1s.ogg", "sine-1.2s.ogg", "sine-2s.ogg"}) {
+        SCOPED_TRACE(name);
+        const AudioBuffer sine = readAudio(writtenElsewhere(name));
+        EXPECT_EQ(run({"render", writeAudio("sine.wav", sine), file("rendered.ogg")}).errors, "");
+        for (const std::string& whole : {writtenElsewhere(name), file("rendered.ogg")}) {
+            EXPECT_EQ(run({"render", whole, file("back.wav")}).errors, "");
+            EXPECT_EQ(readAudio(file("back.wav")).frames(), sine.frames());
+        }
+    }
+
+    EXPECT_EQ(run({"render", writeAudio("five.wav", noise(2, 5 * 44100)), file("five.ogg")}).errors, "");
+    const std::string five = bytesOf(file("five.ogg"));
+    const std::string one = bytesOf(writtenElsewhere("sine-1s.ogg"));
+    const std::pair<const char*, std::string> cuts[] = {
+        {"the first 70% of five seconds", five.substr(0, five.size() * 7 / 10)},
+        {"all but the last page", five.substr(0, five.rfind("OggS"))},
+        {"a second in one page, less its last bytes", one.substr(0, one.size() - 100)},
+    };
+    for (const auto& [cut, bytes] : cuts) {
+        SCOPED_TRACE(cut);
+        EXPECT_THAT(run({"render", writeBytes("cut.ogg", bytes), file("back.wav")}).errors,
+                    HasSubstr("cut.ogg: the file is cut short"));
     }
 }
 

@@ -66,12 +66,15 @@ std::error_code createNewFile(const fs::path& file)
     return {};
 }
 
-std::error_code moveIntoPlace(const fs::path& file, const fs::path& target)
+std::error_code moveIntoPlace(const fs::path& file, const fs::path& target, Permissions permissions)
 {
     if (const std::error_code error = flushToDisk(file))
         return error;
-    if (struct stat old = {}; stat(target.c_str(), &old) == 0)
-        chmod(file.c_str(), old.st_mode & ACCESSPERMS);
+    if (struct stat old = {}; stat(target.c_str(), &old) == 0) {
+        const mode_t ownerReadsAndWrites =
+            permissions == Permissions::ownerReadsAndWrites ? S_IRUSR | S_IWUSR : 0;
+        chmod(file.c_str(), (old.st_mode & ACCESSPERMS) | ownerReadsAndWrites);
+    }
     return std::rename(file.c_str(), target.c_str()) == 0 ? std::error_code() : lastError();
 }
 

@@ -92,7 +92,8 @@ bool writeSetting(std::string_view name, std::string_view text)
     const fs::path folder = settingsFolder();
     std::error_code error;
     fs::create_directories(folder, error);
-    return !error && !replaceFile(folder / name, text);
+    // One that its owner may not read would never be read again.
+    return !error && !replaceFile(folder / name, text, Permissions::ownerReadsAndWrites);
 }
 
 Keeping keepSetting(std::string_view name, std::string_view copyName)

@@ -55,10 +55,14 @@ std::error_code createNewFile(const fs::path& file)
     return {};
 }
 
-std::error_code moveIntoPlace(const fs::path& file, const fs::path& target)
+std::error_code moveIntoPlace(const fs::path& file, const fs::path& target, Permissions permissions)
 {
     if (const std::error_code error = flushToDisk(file))
         return error;
+    // The system replaces no read-only file. The new one is writable in any case.
+    if (const DWORD attributes = GetFileAttributesW(target.c_str());
+        permissions == Permissions::ownerReadsAndWrites && attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
     return MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) ? std::error_code()
                                                                                 : lastError();
 }

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -106,6 +107,72 @@ TEST(Preferences, ThoseThatCannotBeReadAreKeptWithoutFillingTheMemoryHoweverLarg
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_LT(usage.ru_maxrss, kAllowedKilobytes) << "kilobytes at most in memory";
     EXPECT_TRUE(holdsTextThenZeros(settingsFolder() / "globals.unreadable", kCutShort, kUnreadableBytes));
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotChangeUser = 125;
+
+/// Gives the folder and all in it to `user`.
+void handOver(const fs::path& folder, uid_t user)
+{
+    ASSERT_EQ(chown(folder.c_str(), user, user), 0);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        ASSERT_EQ(lchown(entry.path().c_str(), user, user), 0);
+}
+
+/// Runs `work`, which expects nothing, in a process of a user who is not root, since root may read and write
+/// any file: the one who runs the test, or else nobody, who is first given the settings. Answers its exit
+/// status.
+int runAsAUser(const std::function<void()>& work)
+{
+    if (geteuid() == 0)
+        handOver(settingsFolder().parent_path().parent_path(), kNobody);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(kCannotChangeUser);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The owner's permissions alone decide whether the owner may read a file, whatever others may do.
+TEST(Preferences, ThoseThatTheirOwnerMayNotReadGiveWayToDefaultsThatItMayReadAndWrite)
+{
+    constexpr std::string_view kStored = R"({"Meter Type":2})";
+    const fs::path globals = settingsFolder() / "globals";
+    const std::pair<const char*, fs::perms> cases[] = {
+        {"mode 000", fs::perms::none},
+        {"mode 200", fs::perms::owner_write},
+    };
+    for (const auto& [what, unreadable] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(settingsFolder());
+        fs::create_directories(settingsFolder());
+        std::ofstream(globals) << kStored;
+        fs::permissions(globals, unreadable);
+
+        const int status = runAsAUser([] {
+            for (int start = 0; start < 2; ++start) {
+                const app::PlugInModule module;
+                const app::Instance instance(module.type(TypeKind::realTime, 2), kHostRate);
+            }
+        });
+        if (status == kCannotChangeUser)
+            GTEST_SKIP() << "root here cannot become another user";
+        EXPECT_EQ(status, 0);
+
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(settingsFolder()))
+            names.push_back(entry.path().filename());
+        EXPECT_THAT(names, testing::UnorderedElementsAre("globals", "globals.unreadable"));
+        EXPECT_EQ(fs::status(globals).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THAT(storedSettingBytes("globals").value_or(""), testing::StartsWith(R"({"MouseWheel)"));
+        EXPECT_EQ(storedSettingBytes("globals.unreadable"), kStored);
+    }
 }
 
 /// A user at an editor.

@@ -1,5 +1,6 @@
 #include "app/EmbeddedEditor.h"
 #include "app/program/CommandLine.h"
+#include "platform/os/Files.h"
 #include "tests/module/support/Hosting.h"
 #include "tests/module/support/SettingsPanel.h"
 #include "tests/support/Environment.h"
@@ -85,28 +86,92 @@ bool holdsTextThenZeros(const fs::path& file, std::string_view text, std::uintma
            std::all_of(std::istreambuf_iterator<char>(bytes), {}, [](char byte) { return byte == 0; });
 }
 
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
+/// Removes the file when it goes.
+struct ScratchFile {
+    fs::path path;
+
+    ~ScratchFile()
+    {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+};
+
+bool onOneFileSystem(const fs::path& a, const fs::path& b)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
+// A file in another file system, as where there are no hard links, cannot be given a second name: it is then
+// copied, and a copy that the disk has no room for leaves nothing behind.
 TEST(Preferences, ThoseThatCannotBeReadAreKeptWithoutFillingTheMemoryHoweverLarge)
 {
     constexpr std::uintmax_t kUnreadableBytes = 256 << 20;
     constexpr long kAllowedKilobytes = 64 << 10;
     constexpr std::string_view kCutShort = R"({"Meter Type":)";
-    fs::create_directories(settingsFolder());
     const fs::path globals = settingsFolder() / "globals";
-    std::ofstream(globals) << kCutShort;
-    fs::resize_file(globals, kUnreadableBytes);
+    const ScratchFile inMemory{"/dev/shm/tonalith-" + std::to_string(getpid()) + "-globals"};
+    struct Case {
+        const char* what;
+        fs::path stored;
+        rlim_t room;
+    };
+    const Case cases[] = {
+        {"in their folder", globals, RLIM_INFINITY},
+        {"linked from another file system", inMemory.path, RLIM_INFINITY},
+        {"linked, with room for half a copy", inMemory.path, kUnreadableBytes / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(settingsFolder());
+        fs::create_directories(settingsFolder());
+        std::ofstream(c.stored) << kCutShort;
+        fs::resize_file(c.stored, kUnreadableBytes);
+        if (c.stored != globals) {
+            if (onOneFileSystem(c.stored, settingsFolder()))
+                GTEST_SKIP() << c.stored.parent_path() << " is on the settings' file system";
+            fs::create_symlink(c.stored, globals);
+        }
 
-    const pid_t renderer = fork();
-    if (renderer == 0) {
-        std::ostringstream ignored;
-        _exit(app::runProgram({"render", ":test", (scratchFolder() / "out.wav").string()},
-                              {ignored, ignored, false}));
+        const pid_t renderer = fork();
+        if (renderer == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit room{};
+            getrlimit(RLIMIT_FSIZE, &room);
+            room.rlim_cur = c.room;
+            setrlimit(RLIMIT_FSIZE, &room);
+            std::ostringstream ignored;
+            _exit(app::runProgram({"render", ":test", (scratchFolder() / "out.wav").string()},
+                                  {ignored, ignored, false}));
+        }
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(wait4(renderer, &status, 0, &usage), renderer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_LT(usage.ru_maxrss, kAllowedKilobytes) << "kilobytes at most in memory";
+        EXPECT_EQ(fs::is_symlink(globals), c.stored != globals);
+        if (c.room == RLIM_INFINITY) {
+            EXPECT_THAT(namesIn(settingsFolder()),
+                        testing::UnorderedElementsAre("globals", "globals.unreadable"));
+            EXPECT_TRUE(
+                holdsTextThenZeros(settingsFolder() / "globals.unreadable", kCutShort, kUnreadableBytes));
+            EXPECT_THAT(os::readFile(globals, 1 << 16).bytes, testing::StartsWith(R"({"MouseWheel)"));
+        } else {
+            EXPECT_THAT(namesIn(settingsFolder()), testing::ElementsAre("globals"));
+            EXPECT_TRUE(holdsTextThenZeros(c.stored, kCutShort, kUnreadableBytes))
+                << "they stay as they were";
+        }
     }
-    int status = 0;
-    rusage usage{};
-    ASSERT_EQ(wait4(renderer, &status, 0, &usage), renderer);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_LT(usage.ru_maxrss, kAllowedKilobytes) << "kilobytes at most in memory";
-    EXPECT_TRUE(holdsTextThenZeros(settingsFolder() / "globals.unreadable", kCutShort, kUnreadableBytes));
 }
 
 constexpr uid_t kNobody = 65534;
@@ -165,10 +230,8 @@ TEST(Preferences, ThoseThatTheirOwnerMayNotReadGiveWayToDefaultsThatItMayReadAnd
             GTEST_SKIP() << "root here cannot become another user";
         EXPECT_EQ(status, 0);
 
-        std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(settingsFolder()))
-            names.push_back(entry.path().filename());
-        EXPECT_THAT(names, testing::UnorderedElementsAre("globals", "globals.unreadable"));
+        EXPECT_THAT(namesIn(settingsFolder()),
+                    testing::UnorderedElementsAre("globals", "globals.unreadable"));
         EXPECT_EQ(fs::status(globals).permissions(), fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_THAT(storedSettingBytes("globals").value_or(""), testing::StartsWith(R"({"MouseWheel)"));
         EXPECT_EQ(storedSettingBytes("globals.unreadable"), kStored);

@@ -27,6 +27,10 @@ struct FileContents {
 /// Reads a whole file. One of more than `maxBytes` gives `std::errc::file_too_large`.
 FileContents readFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+/// Reads a whole file as readFile() does, if it is a regular one. Anything else, such as a pipe, which is
+/// never waited for, or a device, is opened but not read, and gives `std::errc::not_supported`.
+FileContents readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
 /// Who may read and write a file that takes the place of another.
 enum class Permissions {
     /// Those who could before. A write-protected file is refused, as the user meant it to stay.

@@ -32,35 +32,6 @@ fs::path settingsFolder()
     return userFolder("XDG_CONFIG_HOME", "~/.config") / "Quorvane" / "Tonalith";
 }
 
-/// At most `limit` bytes of the value's file. Only a regular file holds a value: opening a pipe would wait
-/// for a writer, and reading one would take what was meant for another reader, so it is opened without
-/// waiting and refused.
-std::optional<std::string> readValueFile(std::string_view name, std::size_t limit)
-{
-    const fs::path file = settingsFolder() / name;
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
-
-    std::optional<std::string> bytes;
-    if (struct stat status = {}; fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace();
-        std::array<char, 16384> block;
-        while (bytes && bytes->size() < limit) {
-            const ssize_t count =
-                read(descriptor, block.data(), std::min(block.size(), limit - bytes->size()));
-            if (count == 0)
-                break;
-            if (count > 0)
-                bytes->append(block.data(), static_cast<std::size_t>(count));
-            else if (errno != EINTR)
-                bytes.reset();
-        }
-    }
-    close(descriptor);
-    return bytes;
-}
-
 /// Writes all of `count` bytes, however the system splits them.
 bool writeAll(int descriptor, const char* bytes, std::size_t count)
 {
@@ -146,14 +117,16 @@ int lockFolder(const fs::path& folder)
 
 std::optional<std::string> readSetting(std::string_view name, std::size_t capacity)
 {
-    // One byte more than fits shows a value that does not, even after its line break has gone.
-    std::optional<std::string> text = readValueFile(name, capacity + 1);
+    // Only a regular file holds a value. One byte more than fits shows a value that does not, even after its
+    // line break has gone.
+    FileContents file = readRegularFile(settingsFolder() / name, capacity + 1);
+    std::string& text = file.bytes;
     // A value that was written by hand ends in a line break.
-    if (text && text->ends_with('\n'))
-        text->pop_back();
-    if (!text || text->empty() || text->size() >= capacity)
+    if (text.ends_with('\n'))
+        text.pop_back();
+    if (file.error || text.empty() || text.size() >= capacity)
         return std::nullopt;
-    return text;
+    return std::move(text);
 }
 
 bool writeSetting(std::string_view name, std::string_view text)

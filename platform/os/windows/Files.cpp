@@ -26,6 +26,12 @@ std::error_code flushToDisk(const fs::path& file)
 
 } // namespace
 
+// A pipe has a namespace of its own here, and is never a file of a folder.
+FileContents readRegularFile(const fs::path& path, std::size_t maxBytes)
+{
+    return readFile(path, maxBytes);
+}
+
 fs::path pathFromUtf8(std::string_view text)
 {
     return toWide(text);

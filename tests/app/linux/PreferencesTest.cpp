@@ -41,6 +41,29 @@ void releaseReaders(const fs::path& pipe)
         close(descriptor);
 }
 
+struct Rendering {
+    bool waited;
+    int status;
+    std::string errors;
+};
+
+/// Renders the test signal with `tonalith`, and lets it go on if it waits for a writer of `pipe`.
+Rendering renderBeside(const fs::path& pipe, const fs::path& output,
+                       const std::vector<std::string>& options = {})
+{
+    std::vector<std::string> arguments{"render", ":test", output.string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::ostringstream out;
+    std::ostringstream errors;
+    std::future<int> status = std::async(std::launch::async, [&] {
+        return app::runProgram(arguments, {out, errors, false});
+    });
+    const bool waited = status.wait_for(10s) == std::future_status::timeout;
+    while (status.wait_for(100ms) == std::future_status::timeout)
+        releaseReaders(pipe);
+    return {waited, status.get(), errors.str()};
+}
+
 // A pipe or a device holds no stored bytes: it can neither be read without taking what another reader waits
 // for, or without end, nor kept, so it stays where it is, and the defaults hold until the program ends.
 TEST(Preferences, APipeOrADeviceInTheirPlaceIsUnreadableAndNeverWaitedFor)
@@ -57,23 +80,65 @@ TEST(Preferences, APipeOrADeviceInTheirPlaceIsUnreadableAndNeverWaitedFor)
         placeIt();
         const fs::file_status placed = fs::status(globals);
 
-        std::ostringstream out;
-        std::ostringstream errors;
-        const std::string rendered = (fs::path(std::getenv("HOME")) / "out.wav").string();
-        std::future<int> status = std::async(std::launch::async, [&] {
-            return app::runProgram({"render", ":test", rendered}, {out, errors, false});
-        });
-        const bool waited = status.wait_for(10s) == std::future_status::timeout;
-        while (status.wait_for(100ms) == std::future_status::timeout)
-            releaseReaders(globals);
-
-        EXPECT_FALSE(waited) << "the program waited for a writer";
-        EXPECT_EQ(status.get(), 0);
-        EXPECT_EQ(errors.str(), "");
+        const fs::path rendered = fs::path(std::getenv("HOME")) / "out.wav";
+        const Rendering rendering = renderBeside(globals, rendered);
+        EXPECT_FALSE(rendering.waited) << "the program waited for a writer";
+        EXPECT_EQ(rendering.status, 0);
+        EXPECT_EQ(rendering.errors, "");
         EXPECT_TRUE(fs::exists(rendered));
         EXPECT_EQ(fs::status(globals).type(), placed.type());
         EXPECT_FALSE(fs::exists(settingsFolder() / "globals.unreadable"));
     }
+}
+
+std::string bytesOf(const fs::path& file)
+{
+    return os::readFile(file, 1 << 24).bytes;
+}
+
+// Only a bank that the user names is waited for. A pipe in the default bank's folder holds no bank: like a
+// file that holds none, it keeps the factory's from being tried.
+TEST(DefaultBank, APipeInItsFolderIsNoBankAndNeverWaitedFor)
+{
+    const fs::path folder = fs::path(std::getenv("XDG_DATA_HOME")) / "Quorvane" / "Tonalith";
+    const std::string louder = bankWith(R"("kGain": 0.75)");
+    const fs::path output = scratchFolder() / "out.wav";
+    ASSERT_EQ(renderBeside({}, output).status, 0);
+    const std::string withoutABank = bytesOf(output);
+
+    const std::pair<const char*, bool> cases[] = {
+        {"Default Bank.tlx", false},
+        {"Default Bank.tlx", true},
+        {"Factory Bank.tlx", false},
+    };
+    for (const auto& [pipeName, beside] : cases) {
+        SCOPED_TRACE(std::string(pipeName) + (beside ? " beside a factory bank" : ""));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path pipe = folder / pipeName;
+        ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+        if (beside) {
+            ASSERT_FALSE(os::replaceFile(folder / "Factory Bank.tlx", louder));
+        }
+
+        const Rendering rendering = renderBeside(pipe, output);
+        EXPECT_FALSE(rendering.waited) << "the program waited for a writer";
+        EXPECT_EQ(rendering.status, 0);
+        EXPECT_EQ(rendering.errors, "");
+        EXPECT_TRUE(bytesOf(output) == withoutABank) << "as without a bank";
+    }
+
+    fs::remove_all(folder);
+    const fs::path named = scratchFolder() / "named.tlx";
+    ASSERT_EQ(mkfifo(named.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::future<void> writer =
+        std::async(std::launch::async, [&] { std::ofstream(named, std::ios::binary) << louder; });
+    EXPECT_EQ(renderBeside({}, output, {"--bank", named.string()}).status, 0);
+    EXPECT_FALSE(bytesOf(output) == withoutABank) << "the named pipe's bank was heard";
+    // A writer that still waits goes on into the pipe's buffer.
+    const int reader = open(named.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.wait();
+    close(reader);
 }
 
 /// Whether the file holds `text` and then zeros, `size` bytes in all.

@@ -1,6 +1,7 @@
 #include "app/EmbeddedEditor.h"
 #include "app/program/CommandLine.h"
 #include "platform/os/Files.h"
+#include "platform/os/Settings.h"
 #include "tests/module/support/Hosting.h"
 #include "tests/module/support/SettingsPanel.h"
 #include "tests/support/Environment.h"
@@ -21,7 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 namespace tonalith::test {
 namespace {
@@ -336,6 +339,42 @@ TEST(Preferences, TwoProcessesThatShareThemKeepEachOthersChanges)
     const std::string stored = storedSettingBytes("globals").value_or("");
     EXPECT_THAT(stored, testing::HasSubstr(R"("Slider Labels":2)"));
     EXPECT_THAT(stored, testing::HasSubstr(R"("Meter Type":3)"));
+}
+
+// Another process may hold the preferences for a while to change them. A start or a change meanwhile waits
+// for it, and then goes on from what it stored. Only this process's change may take too long for its own
+// window.
+TEST(Preferences, WhatIsDoneWhileAnotherProcessHoldsThemWaitsAndKeepsWhatItStored)
+{
+    constexpr auto kHeldFor = 1s;
+    for (const bool startingMeanwhile : {true, false}) {
+        SCOPED_TRACE(startingMeanwhile ? "starting" : "changing a setting");
+        eraseSetting("globals");
+        std::optional<Session> user;
+        if (!startingMeanwhile)
+            user.emplace();
+        const pid_t other = fork();
+        if (other == 0) {
+            const os::SettingsLock held;
+            raise(SIGSTOP);
+            std::this_thread::sleep_for(kHeldFor);
+            os::writeSetting("globals", R"({"Slider Labels":2})");
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(other, &status, WUNTRACED), other);
+        ASSERT_TRUE(WIFSTOPPED(status));
+        kill(other, SIGCONT);
+        if (startingMeanwhile)
+            user.emplace();
+        choosePreference(*user, user->instance, kMeterTypeRow, 3);
+        ASSERT_EQ(waitpid(other, &status, 0), other);
+        user.reset();
+
+        const std::string stored = storedSettingBytes("globals").value_or("");
+        EXPECT_THAT(stored, testing::HasSubstr(R"("Slider Labels":2)"));
+        EXPECT_THAT(stored, testing::HasSubstr(R"("Meter Type":3)"));
+    }
 }
 
 } // namespace

@@ -24,9 +24,10 @@ std::filesystem::path loadDefaultBank(Plug& core)
     const std::filesystem::path folder = bankFolder(core);
     std::filesystem::path userBank = folder / "Default Bank.tlx";
 
-    os::FileContents file = os::readFile(userBank, kMaxStateBytes);
+    // A pipe in the place of either is no bank, and is not waited for: only a bank that the user names is.
+    os::FileContents file = os::readRegularFile(userBank, kMaxStateBytes);
     if (!file.opened)
-        file = os::readFile(folder / "Factory Bank.tlx", kMaxStateBytes);
+        file = os::readRegularFile(folder / "Factory Bank.tlx", kMaxStateBytes);
     if (!file.error)
         core.loadChunk(file.bytes, false);
     return userBank;

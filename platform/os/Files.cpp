@@ -20,7 +20,7 @@ std::error_code streamError()
 }
 
 /// Renaming needs no right to the file that it replaces, so that is asked for here.
-std::error_code checkReplaceable(const fs::path& target)
+std::error_code checkReplaceable(const fs::path& target, Permissions permissions)
 {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
@@ -31,7 +31,9 @@ std::error_code checkReplaceable(const fs::path& target)
     if (!fs::is_regular_file(status))
         return make_error_code(fs::is_directory(status) ? std::errc::is_a_directory
                                                         : std::errc::not_supported);
-    return isWritable(target) ? std::error_code() : make_error_code(std::errc::permission_denied);
+    if (permissions == Permissions::ownerReadsAndWrites || isWritable(target))
+        return {};
+    return make_error_code(std::errc::permission_denied);
 }
 
 fs::path followLinks(const fs::path& path)
@@ -74,9 +76,9 @@ FileContents readFile(const fs::path& path, std::size_t maxBytes)
     return {true, {}, std::move(bytes)};
 }
 
-std::error_code replaceFile(const fs::path& path, std::string_view bytes)
+std::error_code replaceFile(const fs::path& path, std::string_view bytes, Permissions permissions)
 {
-    PendingFile pending(path);
+    PendingFile pending(path, permissions);
     if (pending.error())
         return pending.error();
 
@@ -87,8 +89,8 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes)
     return file ? pending.commit() : streamError();
 }
 
-PendingFile::PendingFile(const fs::path& target)
-    : target_(followLinks(target)), error_(checkReplaceable(target_))
+PendingFile::PendingFile(const fs::path& target, Permissions permissions)
+    : target_(followLinks(target)), permissions_(permissions), error_(checkReplaceable(target_, permissions))
 {
     if (error_)
         return;
@@ -110,7 +112,7 @@ std::error_code PendingFile::commit()
 {
     if (error_)
         return error_;
-    const std::error_code error = moveIntoPlace(temporary_, target_);
+    const std::error_code error = moveIntoPlace(temporary_, target_, permissions_);
     if (!error)
         temporary_.clear();
     return error;

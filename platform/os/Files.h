@@ -27,16 +27,31 @@ struct FileContents {
 /// Reads a whole file. One of more than `maxBytes` gives `std::errc::file_too_large`.
 FileContents readFile(const std::filesystem::path& path, std::size_t maxBytes);
 
+/// Reads a whole file as readFile() does, if it is a regular one. Anything else, such as a pipe, which is
+/// never waited for, or a device, is opened but not read, and gives `std::errc::not_supported`.
+FileContents readRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+/// Who may read and write a file that takes the place of another.
+enum class Permissions {
+    /// Those who could before. A write-protected file is refused, as the user meant it to stay.
+    asBefore,
+    /// The program's own file, such as a setting, which is replaced even when write-protected: its owner can
+    /// read and write the new one, whatever the old one allowed. Others may do what they could before.
+    ownerReadsAndWrites,
+};
+
 /// Makes `bytes` the file's contents, or answers an error and leaves the file as it was. Makes no folder.
-[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                                          Permissions permissions = Permissions::asBefore);
 
 /// A file that is written under a temporary name beside its target, and then takes its place in one step.
 /// Unless it is committed, it is removed and the target stays as it was.
 class PendingFile {
 public:
-    /// Creates the empty temporary file. A target that is a link is followed; one that is write-protected,
-    /// or no regular file, is refused.
-    explicit PendingFile(const std::filesystem::path& target);
+    /// Creates the empty temporary file. A target that is a link is followed; one that is no regular file is
+    /// refused, and so is one that is write-protected, unless the file is the program's own.
+    explicit PendingFile(const std::filesystem::path& target,
+                         Permissions permissions = Permissions::asBefore);
     ~PendingFile();
 
     PendingFile(const PendingFile&) = delete;
@@ -53,6 +68,7 @@ public:
 private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    Permissions permissions_;
     std::error_code error_;
 };
 

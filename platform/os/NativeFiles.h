@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/Files.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +17,7 @@ bool isWritable(const std::filesystem::path& file);
 std::error_code createNewFile(const std::filesystem::path& file);
 
 /// Puts `file` on the disk, and then in the place of `target` in one step.
-std::error_code moveIntoPlace(const std::filesystem::path& file, const std::filesystem::path& target);
+std::error_code moveIntoPlace(const std::filesystem::path& file, const std::filesystem::path& target,
+                              Permissions permissions);
 
 } // namespace tonalith::os

@@ -27,7 +27,8 @@ enum class Keeping {
 };
 
 /// [any thread] Keeps the value, exactly as it is stored and however long, under a second name that no value
-/// has yet, so that replacing the value leaves the copy. A pipe in its place is never waited for.
+/// has yet, so that replacing the value leaves the copy. A pipe in its place is never waited for. Hold a
+/// SettingsLock: where the system cannot refuse a taken name in the same step, the name is looked at first.
 Keeping keepSetting(std::string_view name, std::string_view copyName);
 
 /// While it lives, any other process that takes one waits, so that a value can be read, changed and replaced

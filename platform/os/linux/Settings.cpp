@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace tonalith::os {
 
@@ -30,33 +32,71 @@ fs::path settingsFolder()
     return userFolder("XDG_CONFIG_HOME", "~/.config") / "Quorvane" / "Tonalith";
 }
 
-/// At most `limit` bytes of the value's file. Only a regular file holds a value: opening a pipe would wait
-/// for a writer, and reading one would take what was meant for another reader, so it is opened without
-/// waiting and refused.
-std::optional<std::string> readValueFile(std::string_view name, std::size_t limit)
+/// Writes all of `count` bytes, however the system splits them.
+bool writeAll(int descriptor, const char* bytes, std::size_t count)
 {
-    const fs::path file = settingsFolder() / name;
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
-
-    std::optional<std::string> bytes;
-    if (struct stat status = {}; fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace();
-        std::array<char, 16384> block;
-        while (bytes && bytes->size() < limit) {
-            const ssize_t count =
-                read(descriptor, block.data(), std::min(block.size(), limit - bytes->size()));
-            if (count == 0)
-                break;
-            if (count > 0)
-                bytes->append(block.data(), static_cast<std::size_t>(count));
-            else if (errno != EINTR)
-                bytes.reset();
+    while (count > 0) {
+        const ssize_t written = write(descriptor, bytes, count);
+        if (written < 0 && errno != EINTR)
+            return false;
+        if (written > 0) {
+            bytes += written;
+            count -= static_cast<std::size_t>(written);
         }
     }
-    close(descriptor);
-    return bytes;
+    return true;
+}
+
+/// Copies the rest of `source` to `target` block by block, so that a file of any size costs little memory.
+bool copyBytes(int source, int target)
+{
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t count = read(source, block.data(), block.size());
+        if (count == 0)
+            return true;
+        if (count > 0 ? !writeAll(target, block.data(), static_cast<std::size_t>(count)) : errno != EINTR)
+            return false;
+    }
+}
+
+/// Gives the file the name `name` unless that is taken. Where the file system cannot refuse a taken name in
+/// the same step, the name is looked at first, which is safe while the settings are locked.
+Keeping giveFreeName(const fs::path& file, const fs::path& name)
+{
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+        return Keeping::kept;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno == EEXIST ? Keeping::nameTaken : Keeping::failed;
+    if (struct stat taken = {}; lstat(name.c_str(), &taken) == 0)
+        return Keeping::nameTaken;
+    return std::rename(file.c_str(), name.c_str()) == 0 ? Keeping::kept : Keeping::failed;
+}
+
+/// Copies the bytes of a regular file, which is opened without waiting, to `copy`, with the same permissions.
+/// They are written under another name first, so that a copy that fails halfway leaves nothing behind.
+Keeping copyValueFile(const fs::path& file, const fs::path& copy)
+{
+    const int source = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (source < 0)
+        return Keeping::failed;
+    Keeping keeping = Keeping::nothingToKeep;
+    if (struct stat status = {};
+        fstat(source, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const fs::path temporary =
+            copy.parent_path() / (".tonalith-" + std::to_string(std::random_device()()) + ".tmp");
+        const int target =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        bool copied = target >= 0 && copyBytes(source, target) &&
+                      fchmod(target, status.st_mode & ACCESSPERMS) == 0 && fdatasync(target) == 0;
+        if (target >= 0)
+            copied = close(target) == 0 && copied;
+        keeping = copied ? giveFreeName(temporary, copy) : Keeping::failed;
+        if (target >= 0 && keeping != Keeping::kept)
+            unlink(temporary.c_str());
+    }
+    close(source);
+    return keeping;
 }
 
 /// A descriptor of the folder, which holds it locked until it is closed; -1 without a folder. The folder
@@ -77,14 +117,16 @@ int lockFolder(const fs::path& folder)
 
 std::optional<std::string> readSetting(std::string_view name, std::size_t capacity)
 {
-    // One byte more than fits shows a value that does not, even after its line break has gone.
-    std::optional<std::string> text = readValueFile(name, capacity + 1);
+    // Only a regular file holds a value. One byte more than fits shows a value that does not, even after its
+    // line break has gone.
+    FileContents file = readRegularFile(settingsFolder() / name, capacity + 1);
+    std::string& text = file.bytes;
     // A value that was written by hand ends in a line break.
-    if (text && text->ends_with('\n'))
-        text->pop_back();
-    if (!text || text->empty() || text->size() >= capacity)
+    if (text.ends_with('\n'))
+        text.pop_back();
+    if (file.error || text.empty() || text.size() >= capacity)
         return std::nullopt;
-    return text;
+    return std::move(text);
 }
 
 bool writeSetting(std::string_view name, std::string_view text)
@@ -92,7 +134,8 @@ bool writeSetting(std::string_view name, std::string_view text)
     const fs::path folder = settingsFolder();
     std::error_code error;
     fs::create_directories(folder, error);
-    return !error && !replaceFile(folder / name, text);
+    // One that its owner may not read would never be read again.
+    return !error && !replaceFile(folder / name, text, Permissions::ownerReadsAndWrites);
 }
 
 Keeping keepSetting(std::string_view name, std::string_view copyName)
@@ -107,7 +150,10 @@ Keeping keepSetting(std::string_view name, std::string_view copyName)
     // value is replaced by a new file, which leaves the link with the old one.
     if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, (folder / copyName).c_str(), AT_SYMLINK_FOLLOW) == 0)
         return Keeping::kept;
-    return errno == EEXIST ? Keeping::nameTaken : Keeping::failed;
+    if (errno == EEXIST)
+        return Keeping::nameTaken;
+    // A file system without links, or a link into another one, has no second link to give.
+    return copyValueFile(file, folder / copyName);
 }
 
 SettingsLock::SettingsLock() : handle_(lockFolder(settingsFolder())) {}

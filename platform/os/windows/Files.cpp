@@ -26,6 +26,12 @@ std::error_code flushToDisk(const fs::path& file)
 
 } // namespace
 
+// A pipe has a namespace of its own here, and is never a file of a folder.
+FileContents readRegularFile(const fs::path& path, std::size_t maxBytes)
+{
+    return readFile(path, maxBytes);
+}
+
 fs::path pathFromUtf8(std::string_view text)
 {
     return toWide(text);
@@ -55,10 +61,14 @@ std::error_code createNewFile(const fs::path& file)
     return {};
 }
 
-std::error_code moveIntoPlace(const fs::path& file, const fs::path& target)
+std::error_code moveIntoPlace(const fs::path& file, const fs::path& target, Permissions permissions)
 {
     if (const std::error_code error = flushToDisk(file))
         return error;
+    // The system replaces no read-only file. The new one is writable in any case.
+    if (const DWORD attributes = GetFileAttributesW(target.c_str());
+        permissions == Permissions::ownerReadsAndWrites && attributes != INVALID_FILE_ATTRIBUTES)
+        SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
     return MoveFileExW(file.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) ? std::error_code()
                                                                                 : lastError();
 }

@@ -171,7 +171,9 @@ void SettingsStore::saveSettingsValues(StoredValues replaced)
     if (replaced == StoredValues::unreadable && !keepUnreadableValues())
         return;
     // If this fails the values still hold until the process ends.
-    os::writeSetting(kGlobalsName, printJSON(*values_, JSONLayout::compact));
+    os::writeSetting(kGlobalsName, printJSON(*values_, JSONLayout::compact),
+                     replaced == StoredValues::unreadable ? os::Replacing::unreadableValue
+                                                          : os::Replacing::readableValue);
 }
 
 const JSONNode* SettingsStore::definition(int position) const

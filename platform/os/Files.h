@@ -35,8 +35,8 @@ FileContents readRegularFile(const std::filesystem::path& path, std::size_t maxB
 enum class Permissions {
     /// Those who could before. A write-protected file is refused, as the user meant it to stay.
     asBefore,
-    /// The program's own file, such as a setting, which is replaced even when write-protected: its owner can
-    /// read and write the new one, whatever the old one allowed. Others may do what they could before.
+    /// Those who could before, and its owner, who may read and write it whatever the old one allowed. A
+    /// write-protected file gives way too. For a file of the program's own that could not be read.
     ownerReadsAndWrites,
 };
 

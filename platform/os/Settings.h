@@ -15,8 +15,18 @@ namespace tonalith::os {
 /// bytes together with a terminating zero. A pipe in its place is unreadable, and is never waited for.
 std::optional<std::string> readSetting(std::string_view name, std::size_t capacity);
 
+/// What a value that writeSetting() stores takes the place of.
+enum class Replacing {
+    /// A value as it was read, or none. One that is write-protected stays as the user meant it to.
+    readableValue,
+    /// One that could not be read, and has been kept. It gives way however it is protected, and its owner can
+    /// read and write the new value.
+    unreadableValue,
+};
+
 /// [any thread] Replaces the value whole. Answers false, and leaves it as it was, if that fails.
-bool writeSetting(std::string_view name, std::string_view text);
+bool writeSetting(std::string_view name, std::string_view text,
+                  Replacing replacing = Replacing::readableValue);
 
 /// What keepSetting() did.
 enum class Keeping {

@@ -129,13 +129,15 @@ std::optional<std::string> readSetting(std::string_view name, std::size_t capaci
     return std::move(text);
 }
 
-bool writeSetting(std::string_view name, std::string_view text)
+bool writeSetting(std::string_view name, std::string_view text, Replacing replacing)
 {
     const fs::path folder = settingsFolder();
     std::error_code error;
     fs::create_directories(folder, error);
-    // One that its owner may not read would never be read again.
-    return !error && !replaceFile(folder / name, text, Permissions::ownerReadsAndWrites);
+    // A value that its owner may not read would never be read again.
+    const Permissions permissions =
+        replacing == Replacing::unreadableValue ? Permissions::ownerReadsAndWrites : Permissions::asBefore;
+    return !error && !replaceFile(folder / name, text, permissions);
 }
 
 Keeping keepSetting(std::string_view name, std::string_view copyName)

@@ -83,7 +83,8 @@ std::optional<std::string> readSetting(std::string_view name, std::size_t capaci
     return text;
 }
 
-bool writeSetting(std::string_view name, std::string_view text)
+// A registry value has no protection of its own.
+bool writeSetting(std::string_view name, std::string_view text, Replacing /*replacing*/)
 {
     const std::wstring value = toWide(text);
     const DWORD bytes = (value.size() + 1) * sizeof(wchar_t);

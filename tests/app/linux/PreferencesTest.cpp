@@ -313,6 +313,27 @@ struct Session : TestWindow {
     app::EmbeddedEditor editor{instance, handle()};
 };
 
+// A user may protect what can be read, so that it stays as it is.
+TEST(Preferences, ThoseThatTheirOwnerWriteProtectedStayAsTheyWere)
+{
+    constexpr std::string_view kStored = R"({"Meter Type":2})";
+    const fs::path globals = settingsFolder() / "globals";
+    fs::create_directories(settingsFolder());
+    std::ofstream(globals) << kStored;
+    fs::permissions(globals, fs::perms::owner_read);
+
+    const int status = runAsAUser([] {
+        Session user;
+        choosePreference(user, user.instance, kSliderLabelsRow, 2);
+    });
+    if (status == kCannotChangeUser)
+        GTEST_SKIP() << "root here cannot become another user";
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(namesIn(settingsFolder()), testing::ElementsAre("globals"));
+    EXPECT_EQ(fs::status(globals).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(storedSettingBytes("globals"), kStored);
+}
+
 // A host that bridges a 32-bit plug-in may run each instance in a process of its own.
 TEST(Preferences, TwoProcessesThatShareThemKeepEachOthersChanges)
 {

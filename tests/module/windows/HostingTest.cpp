@@ -4,6 +4,7 @@
 #include "tests/support/Environment.h"
 #include "tests/support/TestWindow.h"
 #include "tests/support/windows/Imports.h"
+#include "tests/support/windows/World.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ using testing::IsEmpty;
 constexpr Point kProcessMenu{540, 12};
 constexpr Point kBand1GainKnob{207, 388};
 constexpr Point kBand1GainText{207, 415};
+constexpr Point kOutputTrack{596, 99};
+constexpr Point kUndoButton{697, 408};
 
 /// An instance whose editor is open, and a user at it.
 struct Session : TestWindow {
@@ -89,6 +92,37 @@ TEST(Dll, APressWithBothHostKeysGoesToTheHostsWindow)
     const std::vector<os::Message> presses = user.received(os::MessageType::mouseDown);
     ASSERT_EQ(presses.size(), 1U);
     EXPECT_EQ(user.editor.controlAt(presses[0].position), user.instance.findControl("Band1 Gain"));
+}
+
+TEST(Dll, AClickMayStrayAsFarAsTheSystemCountsADoubleClick)
+{
+    // This user has widened the system's rectangle for a double click, in one direction or the other. The
+    // first press fetches the output's handle, and the hand strays that way before it lets go: still a click,
+    // which the second press makes a double click. That puts the output back to 0 dB in one step. The second
+    // press comes back to where the first came down, so that the system's own rectangle, which the test
+    // leaves alone, counts it too.
+    struct Case {
+        os::Size area;
+        Point stray;
+    };
+    for (const auto& [area, stray] : {Case{{12, 4}, {5, 0}}, {{4, 12}, {0, 5}}}) {
+        setDoubleClickArea(area.width, area.height);
+        const app::PlugInModule module;
+        Session user(module);
+        set(user.instance, {"Gain=3"});
+        const auto gainIs = [&](double expected, std::string_view after) {
+            EXPECT_NEAR(naturalOf(user.instance, "Gain"), expected, 0.01)
+                << after << ", the hand strayed by (" << stray.x << ", " << stray.y << ") in a rectangle of "
+                << area.width << " by " << area.height;
+        };
+
+        user.press(kOutputTrack);
+        user.release(kOutputTrack + stray);
+        user.clickAgain(kOutputTrack);
+        gainIs(0, "a double click");
+        user.click(kUndoButton);
+        gainIs(3, "Undo after the double click");
+    }
 }
 
 /// Notes what a function of the system's answers, to this program or to a module that is loaded afterwards.

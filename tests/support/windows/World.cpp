@@ -1,3 +1,5 @@
+#include "tests/support/windows/World.h"
+
 #include "platform/os/windows/Native.h"
 #include "tests/support/BackEnd.h"
 #include "tests/support/Environment.h"
@@ -30,6 +32,21 @@ const auto systemDoubleClickTime = redirect(L"user32", "GetDoubleClickTime", dou
 UINT WINAPI doubleClickTime()
 {
     return chosenDoubleClickTime.value_or(systemDoubleClickTime());
+}
+
+/// What the product reads of the system's metrics for a double click. The system itself counts by its own.
+std::optional<os::Size> chosenDoubleClickArea;
+
+int WINAPI systemMetric(int index);
+const auto systemMetrics = redirect(L"user32", "GetSystemMetrics", systemMetric);
+
+int WINAPI systemMetric(int index)
+{
+    if (chosenDoubleClickArea && index == SM_CXDOUBLECLK)
+        return chosenDoubleClickArea->width;
+    if (chosenDoubleClickArea && index == SM_CYDOUBLECLK)
+        return chosenDoubleClickArea->height;
+    return systemMetrics(index);
 }
 
 std::optional<fs::path> dialogAnswer;
@@ -68,6 +85,7 @@ void backend::enterWorld(const fs::path& world)
     RegCloseKey(key);
 
     chosenDoubleClickTime.reset();
+    chosenDoubleClickArea.reset();
     dialogAnswer.reset();
     shownDialog.reset();
     redirect(L"comdlg32", "GetOpenFileNameW", answerDialog<Purpose::open>);
@@ -84,6 +102,11 @@ void backend::leaveWorld()
 void setDoubleClickTime(int milliseconds)
 {
     chosenDoubleClickTime = static_cast<UINT>(milliseconds);
+}
+
+void setDoubleClickArea(int width, int height)
+{
+    chosenDoubleClickArea = os::Size{width, height};
 }
 
 void chooseInFileDialog(const fs::path& file)

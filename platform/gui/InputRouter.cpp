@@ -2,6 +2,7 @@
 
 #include "platform/gui/CFrame.h"
 #include "platform/gui/Keys.h"
+#include "platform/gui/Mouse.h"
 #include "platform/gui/Overlay.h"
 #include "platform/gui/ScopedFlag.h"
 
@@ -125,14 +126,18 @@ void InputRouter::press(const os::Message& message)
     os::setMouseCapture(frame_.getWindow());
     pressButton_ = button;
     releasePoint_ = kNowhere;
+    pressPoint_ = position_;
+    // The system looks only at where the two presses lie, and a hand that went away and came back dragged.
+    const bool followsADrag = std::exchange(pressStrayed_, false);
+    const bool isDoubleClick = message.doubleClick && !followsADrag;
 
     // A double click on a menu's entry must not reset the knob that the first click uncovered.
     const auto overlay = frame_.getOverlay();
     const bool isUncovered = std::exchange(pressedOverlay_, overlay != nullptr) && !overlay;
-    if (message.doubleClick && isUncovered)
+    if (isDoubleClick && isUncovered)
         return;
 
-    const CButtonState buttons = buttons_ | button | (message.doubleClick ? kDoubleClick : 0);
+    const CButtonState buttons = buttons_ | button | (isDoubleClick ? kDoubleClick : 0);
     if (overlay)
         overlay->onMouseDown(position_, buttons);
     else
@@ -147,6 +152,8 @@ void InputRouter::move(const os::Message& message)
     }
 
     track(message);
+    if (pressButton_ != 0 && hasStrayed(pressPoint_, position_))
+        pressStrayed_ = true;
     if (dragging_) {
         frame_.onMouseMoved(position_, buttons_ | pressButton_);
     } else if (const auto overlay = frame_.getOverlay()) {

@@ -42,6 +42,8 @@ private:
     CFrame& frame_;
     CPoint position_;
     CPoint releasePoint_; ///< kNowhere, unless the user has let go of the last press.
+    CPoint pressPoint_;
+    bool pressStrayed_ = false; ///< The last press became a drag, so the next is no double click.
     CButtonState buttons_ = 0;
     CButtonState pressButton_ = 0; ///< The button that holds the capture.
     bool dragging_ = false;        ///< A view waits for the release.

@@ -979,6 +979,34 @@ TEST_F(Editor, WithTrueQShownADraggedQShowsTheBandsOwnWhileAutoListenListens)
     }
 }
 
+// The system counts a double click by where the two presses lie, whatever the hand did in between.
+TEST_F(Editor, APressAfterADragIsNeverTheSecondOfADoubleClick)
+{
+    constexpr Point kAway{0, 5};
+    struct Place {
+        std::string_view setting;
+        Point where;
+        std::string_view control;
+    };
+    const Place places[] = {
+        {"Gain=3", {596, 99}, "Gain"},
+        {"Band1 Gain=6", knob(1, gainRow), "Band1 Gain"},
+        {"Band3 Gain=6", handleAt(450, 6), "Band3 Bypass"},
+    };
+    for (const Place& place : places) {
+        Session session(module);
+        set(session.instance, {place.setting});
+        advanceTime(kDisplayFrameMilliseconds);
+        session.press(place.where);
+        session.moveTo(place.where + kAway);
+        session.moveTo(place.where);
+        session.release(place.where);
+        const std::vector<double> dragged = session.settings();
+        session.clickAgain(place.where);
+        EXPECT_THAT(session.settings(), Pointwise(SameSetting(), dragged)) << place.control;
+    }
+}
+
 TEST_F(Editor, ADoubleClickOnASlidersTrackIsOneStepToItsDefault)
 {
     // The first click fetches the handle, before the second makes it a double click. This user allows a

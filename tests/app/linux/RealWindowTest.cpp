@@ -182,19 +182,30 @@ TEST_F(RealWindow, ADoubleClickOnASlidersTrackIsOneStepWithinTheDoubleClickTimeT
 
 TEST_F(RealWindow, ASecondPressIsADoubleClickAfterAClickAndNeverAfterADrag)
 {
-    // The first press fetches the handle, and the hand moves on before it lets go and presses again. A double
-    // click puts the output back to 0 dB. A radius in the environment changes nothing.
+    // The first press fetches the handle to -12.3 dB. A drag 4 pixels lower takes it to -13.5, while a press
+    // there lands on the handle. A double click puts the output back to 0 dB. A click may stray as far from
+    // its press as a double click's second press from its first, and a radius in the environment changes
+    // nothing. A drag that comes back is no click either.
     struct Case {
         std::string radius;
-        int pixels;
+        std::string hand;
         double gain;
     };
-    for (const auto& [radius, pixels, gain] : {Case{"", 3, 0}, {"", 4, -13.5}, {"8", 4, -13.5}}) {
+    const Case cases[] = {
+        {"", "mousedown 1 mousemove_relative 0 3 mouseup 1 mousedown 1 mouseup 1", 0},
+        {"", "mousedown 1 mousemove_relative 0 4 mouseup 1 mousedown 1 mouseup 1", -13.5},
+        {"", "mousedown 1 mouseup 1 mousemove_relative 0 4 mousedown 1 mouseup 1", -12.3},
+        {"8", "mousedown 1 mouseup 1 mousemove_relative 0 4 mousedown 1 mouseup 1", -12.3},
+        {"",
+         "mousedown 1 mousemove_relative 0 5 sleep 0.1 mousemove_relative 0 -5 mouseup 1 mousedown 1 mouseup "
+         "1",
+         -12.3},
+    };
+    for (const auto& [radius, hand, gain] : cases) {
         if (!radius.empty())
             setenv(kDoubleClickRadius, radius.c_str(), 1);
-        play({at(kOutputTrackLow) + " mousedown 1 mousemove_relative 0 " + std::to_string(pixels) +
-              " mouseup 1 mousedown 1 mouseup 1"});
-        EXPECT_NEAR(saved("Gain"), gain, 0.1) << pixels << " pixels, " << kDoubleClickRadius << "=" << radius;
+        play({at(kOutputTrackLow) + " " + hand});
+        EXPECT_NEAR(saved("Gain"), gain, 0.1) << hand << ", " << kDoubleClickRadius << "=" << radius;
     }
 }
 

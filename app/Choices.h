@@ -14,8 +14,9 @@ struct Choice {
     std::string name;
 };
 
-/// The items of a stepped control in their order, named as the editor names them. Nothing for a continuous
-/// control, nor for one whose items have no names.
+/// The items of a stepped control in their order, named by the plug-in's own texts, or as the editor names
+/// them where those give no name or give them out of order. Nothing for a continuous control, nor for one
+/// whose items have no names.
 std::vector<Choice> choicesOf(const Instance& instance, int control);
 
 /// The item of that name, letter case aside.

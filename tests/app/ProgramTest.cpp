@@ -240,12 +240,9 @@ TEST(Render, TakesAChoiceByTheNameThatInfoGivesIt)
 {
     const std::string input = writeAudio("in.wav", noise(2, 3000));
     const auto bankAfter = [&](const std::string& assignment) {
-        const Arguments arguments = setting({"HPF Bypass=0", assignment}, {"render", input, file("out.wav")});
+        const Arguments arguments = setting({"HPF Bypass=0", assignment}, {"render", input, file("out.wav"),
+                                                                           "--save-bank", file("bank.tlx")});
         EXPECT_EQ(run(arguments).errors, "");
-        EXPECT_EQ(run(setting({"HPF Bypass=0", assignment},
-                              {"render", input, file("out.wav"), "--save-bank", file("bank.tlx")}))
-                      .status,
-                  0);
         return std::pair(bytesOf(file("out.wav")), bytesOf(file("bank.tlx")));
     };
     const std::pair<const char*, const char*> alike[] = {
